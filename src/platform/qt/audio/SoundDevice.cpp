@@ -26,22 +26,23 @@ SDL_AudioDeviceID openDevice(Mixer& mixer) {
         static_cast<Mixer*>(source)->render({reinterpret_cast<StereoFrame*>(block), bytes / sizeof(StereoFrame)});
     };
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-        SDL_PauseAudioDevice(id, 0);
-    }
+    if (id != 0) SDL_PauseAudioDevice(id, 0);
     return id;
 }
 
 }  // namespace
 
-SoundDevice::SoundDevice() : id_(std::async(std::launch::async, openDevice, std::ref(mixer_))) {}
+SoundDevice::SoundDevice() {
+    id_ = std::async(std::launch::async, [this] {
+        const SDL_AudioDeviceID id = openDevice(mixer_);
+        SDL_TLSCleanup();  // SDL tidies up only after threads that it started itself.
+        return id;
+    });
+}
 
 SoundDevice::~SoundDevice() {
-    if (id_.get() == 0) return;
-    SDL_CloseAudioDevice(id_.get());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id_.get() != 0) SDL_CloseAudioDevice(id_.get());
+    SDL_Quit();
 }
 
 bool SoundDevice::usable() const {
