@@ -1,0 +1,249 @@
+#include "amf/Reader.h"
+
+#include <algorithm>
+
+#include "amf/Error.h"
+
+namespace quorvo::amf {
+
+namespace {
+
+/// Generous enough for whatever `Writer` produces, whose references are all to short texts.
+std::size_t allowanceFor(std::size_t inputSize) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    return 16 * kMegabyte + inputSize + std::min(160 * inputSize, 512 * kMegabyte);
+}
+
+/// The low bit of a header tells a value from a reference; the rest is a length or an index.
+bool isReference(std::uint32_t header) {
+    return (header & 1) == 0;
+}
+
+}  // namespace
+
+Reader::Reader(ByteView bytes, const Registry& registry, int maxDepth)
+    : input_(bytes), registry_(registry), maxDepth_(maxDepth), allowance_(allowanceFor(bytes.size())) {}
+
+void Reader::forgetReferences() {
+    strings_.clear();
+    traits_.clear();
+    objects_.clear();
+    amf0Objects_.clear();
+}
+
+Value Reader::read() {
+    const auto marker = static_cast<Marker>(input_.u8());
+    if (marker > Marker::Dictionary) input_.fail("unknown type marker");
+    switch (marker) {
+        case Marker::Undefined: return {Undefined{}};
+        case Marker::Null: return {};
+        case Marker::False: return {false};
+        case Marker::True: return {true};
+        case Marker::Integer: return {integerBody()};
+        case Marker::Double: return {input_.f64()};
+        case Marker::String: return {std::string(stringBody())};
+        default: return referable(marker);
+    }
+}
+
+std::string_view Reader::stringBody() {
+    const std::uint32_t header = input_.u29();
+    std::string_view text;
+    if (isReference(header)) {
+        if (header >> 1 >= strings_.size()) input_.fail("reference to an unknown string");
+        text = strings_[header >> 1];
+    } else {
+        text = input_.text(header >> 1);
+        if (!text.empty()) strings_.push_back(text);
+    }
+    spend(text.size());
+    return text;
+}
+
+std::shared_ptr<void> Reader::readList(const ListType& type) {
+    if (accept(Marker::Null)) return nullptr;
+    if (!accept(Marker::Array)) return convert(read(), type);
+    const std::uint32_t header = input_.u29();
+    if (isReference(header)) {
+        const Entry& entry = recall(objects_, header >> 1);
+        if (entry.listType == &type) return entry.value.as<Instance>()->object;
+        return convert(valueOf(entry), type);
+    }
+    Entry& entry = remember(objects_, [&]() -> Value {
+        announce(header >> 1);
+        properties();  // A list has only the dense part.
+        return {Instance{.object = type.read(*this, header >> 1)}};
+    });
+    entry.listType = &type;
+    return entry.value.as<Instance>()->object;
+}
+
+const Reader::Entry& Reader::recall(const Table& table, std::size_t index) {
+    if (index >= table.size()) input_.fail("reference to an unknown object");
+    const Entry& entry = table[index];
+    if (entry.height == 0) input_.fail("an object contains itself");
+    // A chain of references nests values just as writing one inside the other does.
+    deepest_ = std::max(deepest_, depth_ + entry.height);
+    if (deepest_ > maxDepth_) input_.fail("values nest too deeply");
+    return entry;
+}
+
+Value Reader::valueOf(const Entry& entry) {
+    if (!entry.listType) return entry.value;
+    Value array = entry.listType->toValue(entry.value.as<Instance>()->object);
+    spendOnCopy(array);
+    return array;
+}
+
+std::shared_ptr<void> Reader::convert(const Value& array, const ListType& type) {
+    spendOnCopy(array);
+    return type.fromValue(array);
+}
+
+Value Reader::referable(Marker marker) {
+    const std::uint32_t header = input_.u29();
+    if (isReference(header)) return valueOf(recall(objects_, header >> 1));
+    return remember(objects_, [&] { return content(marker, header >> 1); }).value;
+}
+
+Value Reader::content(Marker marker, std::uint32_t header) {
+    switch (marker) {
+        case Marker::Object: {
+            const Traits& shape = traits(header);
+            return shape.type ? instance(shape) : unregistered(shape);
+        }
+        case Marker::Date: return {Date{input_.f64()}};
+        case Marker::ByteArray: {
+            const ByteView bytes = input_.take(header);
+            return {std::make_shared<const Bytes>(bytes.begin(), bytes.end())};
+        }
+        case Marker::Xml:
+        case Marker::XmlDocument:
+            return {std::make_shared<const Xml>(Xml{std::string(input_.text(header)), marker == Marker::XmlDocument})};
+        case Marker::IntVector: return collection(Array::Kind::IntVector, header);
+        case Marker::UintVector: return collection(Array::Kind::UintVector, header);
+        case Marker::DoubleVector: return collection(Array::Kind::DoubleVector, header);
+        case Marker::ObjectVector: return collection(Array::Kind::ObjectVector, header);
+        case Marker::Dictionary: return collection(Array::Kind::Dictionary, std::size_t{2} * header);
+        default: return collection(Array::Kind::Plain, header);
+    }
+}
+
+Value Reader::collection(Array::Kind kind, std::size_t count) {
+    announce(count);
+    auto array = std::make_shared<Array>();
+    array->kind = kind;
+    if (kind == Array::Kind::Plain) {
+        array->named = properties();
+    } else {
+        array->flag = input_.u8() != 0;
+    }
+    if (kind == Array::Kind::ObjectVector) array->elementClass = stringBody();
+    array->items.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) array->items.push_back(vectorItem(kind));
+    return {std::move(array)};
+}
+
+Value Reader::vectorItem(Array::Kind kind) {
+    switch (kind) {
+        case Array::Kind::IntVector: return {static_cast<std::int32_t>(input_.u32())};
+        case Array::Kind::UintVector: return {static_cast<double>(input_.u32())};
+        case Array::Kind::DoubleVector: return {input_.f64()};
+        default: return read();
+    }
+}
+
+const Reader::Traits& Reader::traits(std::uint32_t header) {
+    if (isReference(header)) {
+        if (header >> 1 >= traits_.size()) input_.fail("reference to unknown traits");
+        return traits_[header >> 1];
+    }
+    if (header & 2) input_.fail("an object in an encoding of its own");
+    const std::size_t count = header >> 3;
+    announce(count);
+    spend(sizeof(Traits));
+    Traits& shape = traits_.emplace_back();
+    shape.dynamic = (header & 4) != 0;
+    shape.className = stringBody();
+    shape.type = registry_.find(shape.className);
+    for (std::size_t i = 0; i < count; ++i) {
+        shape.names.push_back(stringBody());
+        if (shape.type) shape.members.push_back(shape.type->find(shape.names.back()));
+    }
+    return shape;
+}
+
+Value Reader::instance(const Traits& traits) {
+    const Class& type = *traits.type;
+    spend(type.size);
+    std::shared_ptr<void> object = type.create();
+    for (const Member* member : traits.members) readMember(type, member, object.get());
+    if (traits.dynamic) {
+        for (auto name = stringBody(); !name.empty(); name = stringBody())
+            readMember(type, type.find(name), object.get());
+    }
+    return {Instance{&type, std::move(object)}};
+}
+
+void Reader::readMember(const Class& type, const Member* member, void* object) {
+    if (!member) {
+        // Ignoring it keeps older and newer versions of the service working.
+        read();
+        return;
+    }
+    try {
+        member->read(*this, object);
+    } catch (const TypeMismatch& mismatch) {
+        input_.fail(std::string(type.name) + "." + std::string(member->name) + ": " + mismatch.what());
+    }
+}
+
+Value Reader::unregistered(const Traits& traits) {
+    auto object = std::make_shared<Object>();
+    spend(traits.className.size());
+    object->className = traits.className;
+    object->dynamic = traits.dynamic;
+    for (const std::string_view name : traits.names) {
+        spend(name.size() + sizeof(Properties::value_type));
+        object->sealed.emplace_back(name, read());
+    }
+    if (traits.dynamic) object->extra = properties();
+    return {std::move(object)};
+}
+
+Properties Reader::properties() {
+    Properties found;
+    for (auto name = stringBody(); !name.empty(); name = stringBody()) {
+        spend(sizeof(Properties::value_type));
+        found.emplace_back(name, read());
+    }
+    return found;
+}
+
+void Reader::spend(std::size_t bytes) {
+    if (bytes > allowance_) input_.fail("the data would take too much memory");
+    allowance_ -= bytes;
+}
+
+void Reader::spendOnCopy(const Value& array) {
+    if (!array.array()) return;
+    spend(sizeof(Array));
+    for (const Value& item : array.array()->items) {
+        const auto* text = item.as<std::string>();
+        spend(sizeof(Value) + (text ? text->size() : 0));
+    }
+}
+
+void Reader::announce(std::size_t count) {
+    input_.need(count);
+    spend(count * sizeof(Value));
+}
+
+Value decode(ByteView bytes, const Registry& registry) {
+    Reader reader(bytes, registry, Reader::kFileDepth);
+    Value value = reader.read();
+    reader.input().expectEnd();
+    return value;
+}
+
+}  // namespace quorvo::amf

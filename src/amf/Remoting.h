@@ -1,0 +1,49 @@
+#pragma once
+
+#include "amf/Class.h"
+#include "amf/Value.h"
+
+/// Remoting packets, for both ends of a call. The decoders throw `Error`.
+namespace quorvo::amf {
+
+inline constexpr std::string_view kContentType = "application/x-amf";
+
+struct Header {
+    std::string name;
+    bool mustUnderstand = false;
+    Value value;
+};
+
+struct Call {
+    /// The destination, a point and the method.
+    std::string target;
+    /// What the reply will be addressed to: "/1", "/2", …
+    std::string responseName;
+    std::vector<Value> arguments;
+};
+
+struct Request {
+    std::vector<Header> headers;
+    std::vector<Call> calls;
+
+    /// The value of a header when it is an untyped object; otherwise null.
+    const Object* header(std::string_view name) const;
+};
+
+struct Reply {
+    std::string responseName;
+    bool isFault = false;
+    Value body;
+};
+
+/// A fault in the form that gateways use: an untyped object with "level", "code" and "description".
+Reply faultReply(std::string responseName, std::string code, std::string description);
+
+Bytes encodeRequest(const Request& request);
+Request decodeRequest(ByteView bytes, const Registry& registry);
+
+Bytes encodeReplies(const std::vector<Reply>& replies);
+/// Messages that are neither a result nor a fault are left out.
+std::vector<Reply> decodeReplies(ByteView bytes, const Registry& registry);
+
+}  // namespace quorvo::amf

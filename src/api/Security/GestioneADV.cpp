@@ -1,0 +1,18 @@
+#include "api/Security/GestioneADV.h"
+
+#include "api/Codec.h"
+
+namespace quorvo {
+
+using enum Connection::UserId;
+using enum Connection::Password;
+
+GestioneADV::GestioneADV(const ServiceContext& context) : connection_(context, "QuorvoAPI.Security.GestioneADV") {}
+
+void GestioneADV::getAllSpotForMobile(int larghezza, int altezza, int dpi, const RefList<i_ADVSpot>& myADV,
+                                      Responder<r_ADVSpot> responder) {
+    connection_.as(SessionToken, ClockText)
+        .call("getAllSpotForMobile", toValues(larghezza, altezza, dpi, myADV), std::move(responder));
+}
+
+}  // namespace quorvo
