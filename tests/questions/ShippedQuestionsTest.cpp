@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "api/Codec.h"
+#include "platform/posix/PosixFiles.h"
 #include "questions/Catalogue.h"
+#include "store/QuorvoMobileDB.h"
 
 namespace quorvo::questions {
 namespace {
@@ -23,6 +26,19 @@ TEST(ShippedQuestions, EveryLevelIsStocked) {
         EXPECT_GE(countAtLevel(catalogue.archive, level), 100);
         for (const auto& pack : catalogue.weekly) EXPECT_GE(countAtLevel(pack.questions, level), 1) << pack.id;
         for (const auto& pack : catalogue.market) EXPECT_GE(countAtLevel(pack.questions, level), 10) << pack.id;
+    }
+}
+
+TEST(ShippedQuestions, TheSeedHoldsTheWholeArchiveAndNoPack) {
+    const auto archive = readCatalogue(bin / "questions").archive;
+    ASSERT_LE(archive.size(), 1000U) << "the app would drop the last questions";
+
+    const auto bytes = PosixFiles().read(bin / "QuorvoDB_master.txt").value();
+    const auto seed = decodeRecord<QuorvoMobileDB>(bytes, databaseTypes());
+    ASSERT_EQ(seed->myDomande.size(), archive.size());
+    for (std::size_t i = 0; i < archive.size(); ++i) {
+        ASSERT_EQ(seed->myDomande[i]->Id, archive[i].id);
+        ASSERT_EQ(firstText(seed->myDomande[i]->inc_DomandaTesto[0]->traduzioni), archive[i].text);
     }
 }
 
