@@ -61,9 +61,9 @@ TEST(Amf3, MatchesBytesWorkedOutByHand) {
 }
 
 TEST(Amf3, PassesOnTheTypesThatTheAppNeverReads) {
-    for (const char* text : {"0B 09'<a/>'", "07 09'<a/>'", "09 03 03'k' 03 01 02", "0D 03 01 FFFFFFFE", "0E 03 00 FFFFFFFE",
-                             "0F 03 00 3FF8000000000000", "10 03 00 03'*' 01", "11 03 01 04 01 06 03'v'",
-                             "0A 1B 03'C' 03'a' 01 03'b' 03 01"}) {
+    for (const char* text : {"0B 09'<a/>'", "07 09'<a/>'", "09 03 03'k' 03 01 02", "0D 03 01 FFFFFFFE",
+                             "0E 03 00 FFFFFFFE", "0F 03 00 3FF8000000000000", "10 03 00 03'*' 01",
+                             "11 03 01 04 01 06 03'v'", "0A 1B 03'C' 03'a' 01 03'b' 03 01"}) {
         EXPECT_EQ(encode(decode(hex(text), {})), hex(text)) << text;
     }
 }

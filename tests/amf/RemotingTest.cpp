@@ -12,8 +12,9 @@ using namespace std::string_literals;
 
 TEST(Remoting, ACallMatchesBytesWorkedOutByHand) {
     // "u" is spelled out again in the body, and then referred to from the next argument.
-    const Bytes bytes = hex("0003  0001 0001'H' 00 00000009 11 0A0B01 03'u' 0600 01"
-                            "0001 0003'D.m' 0002'/1' 0000000C 0A 00000002 11 0603'u' 11 0600");
+    const Bytes bytes =
+        hex("0003  0001 0001'H' 00 00000009 11 0A0B01 03'u' 0600 01"
+            "0001 0003'D.m' 0002'/1' 0000000C 0A 00000002 11 0603'u' 11 0600");
     EXPECT_EQ(encodeRequest({{{"H", false, makeObject({{"u", {"u"s}}})}}, {{"D.m", "/1", {{"u"s}, {"u"s}}}}}), bytes);
 
     const Request request = decodeRequest(bytes, {});
@@ -34,11 +35,13 @@ TEST(Remoting, TheArgumentsMayBeOneAmf3ArrayButNothingElse) {
 }
 
 TEST(Remoting, RepliesAreResultsOrFaultsInEitherEncoding) {
-    EXPECT_EQ(encodeReplies({{"/2", false, {true}}}), hex("0003 0000 0001 000B'/2/onResult' 0004'null' 00000002 11 03"));
+    EXPECT_EQ(encodeReplies({{"/2", false, {true}}}),
+              hex("0003 0000 0001 000B'/2/onResult' 0004'null' 00000002 11 03"));
 
     const auto replies = decodeReplies(hex("0000 0000 0002 000B'/1/onOthers' 0000 FFFFFFFF 05"
                                            "000B'/1/onStatus' 0004'null' FFFFFFFF"
-                                           "03 0004'code' 02 0001'X' 0004'line' 00 3FF8000000000000 0000 09"), {});
+                                           "03 0004'code' 02 0001'X' 0004'line' 00 3FF8000000000000 0000 09"),
+                                       {});
     ASSERT_EQ(replies.size(), 1);
     EXPECT_TRUE(replies[0].isFault);
     EXPECT_EQ(replies[0].responseName, "/1");
@@ -47,7 +50,9 @@ TEST(Remoting, RepliesAreResultsOrFaultsInEitherEncoding) {
 
 TEST(Remoting, EachBodyHasItsOwnReferences) {
     EXPECT_THROW(decodeReplies(hex("0003 0000 0002 000B'/1/onResult' 0000 00000004 11 0603'a'"
-                                   "000B'/2/onResult' 0000 00000003 11 0600"), {}), Error);
+                                   "000B'/2/onResult' 0000 00000003 11 0600"),
+                               {}),
+                 Error);
 }
 
 }  // namespace

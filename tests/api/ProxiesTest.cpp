@@ -33,19 +33,24 @@ std::string show(const amf::Value& value) {
     if (const auto* real = value.as<double>()) return std::to_string(wrapToInt(*real)) + "r";
     if (const auto* flag = value.as<bool>()) return *flag ? "true" : "false";
     if (const auto* date = value.as<amf::Date>()) return "@" + std::to_string(wrapToInt(date->ms));
-    if (const auto* record = value.as<amf::Instance>()) return std::string(record->type->name.substr(record->type->name.rfind('.') + 1));
+    if (const auto* record = value.as<amf::Instance>())
+        return std::string(record->type->name.substr(record->type->name.rfind('.') + 1));
     return value.array() ? "[" + show(value.array()->items) + "]" : value.typeName();
 }
 
 class Proxies : public testing::Test {
 protected:
-    amf::Request request(std::size_t index) const { return amf::decodeRequest(*http.exchanges.at(index).request.body, serviceTypes()); }
+    amf::Request request(std::size_t index) const {
+        return amf::decodeRequest(*http.exchanges.at(index).request.body, serviceTypes());
+    }
 
     /// The latest call, as "target userid/password arguments".
     std::string lastCall() const {
         const amf::Request last = request(http.exchanges.size() - 1);
         const amf::Object* header = last.header("Credentials");
-        return last.calls.at(0).target + " " + (header ? header->text("userid") + "/" + header->text("password") : "-") + " (" + show(last.calls.at(0).arguments) + ")";
+        return last.calls.at(0).target + " " +
+               (header ? header->text("userid") + "/" + header->text("password") : "-") + " (" +
+               show(last.calls.at(0).arguments) + ")";
     }
 
     HttpResponse resultFor(std::size_t index, const amf::Value& body) const {
@@ -54,7 +59,8 @@ protected:
 
     template <typename Reply>
     Responder<Reply> listen(const std::string& name) {
-        return {owner, [this, name](const Ref<Reply>& reply) { heard.push_back(name + " result " + reply->errorCode()); },
+        return {owner,
+                [this, name](const Ref<Reply>& reply) { heard.push_back(name + " result " + reply->errorCode()); },
                 [this, name](const Fault& fault) { heard.push_back(name + " fault " + fault.code); }};
     }
     StatusCallback status() {
@@ -83,12 +89,18 @@ TEST_F(Proxies, AllThirtyCallsGoOutAsTheServiceExpects) {
     const auto game = makeRef<i_MobilePartiteSettimanali_Partita>();
     const std::pair<std::function<void()>, std::string> calls[] = {
         {[&] { client.getListaDomandeIniziali("u", {}); }, "Mobile.Client.getListaDomandeIniziali S/P ('u')"},
-        {[&] { client.getListaDomandeIniziali_v2("u", {"a", "b"}, {}); }, "Mobile.Client.getListaDomandeIniziali_v2 S/P ('u' ['a' 'b'])"},
+        {[&] {
+             client.getListaDomandeIniziali_v2("u", {"a", "b"}, {});
+         },
+         "Mobile.Client.getListaDomandeIniziali_v2 S/P ('u' ['a' 'b'])"},
         {[&] { client.getListaDomandeSettimanali({}, {}); }, "Mobile.Client.getListaDomandeSettimanali S/P ()"},
         {[&] { client.resyncDomande(-1, {"a"}, {}, {}, {}); }, "Mobile.Client.resyncDomande S/P (-1 ['a'] [])"},
-        {[&] { client.aggiornaClassificaAdUtenteSettimanale(60, {game}, {}, {}); }, "Mobile.Client.aggiornaClassificaAdUtenteSettimanaleV2 S/P (60 [i_MobilePartiteSettimanali_Partita])"},
-        {[&] { client.getClassificaSettimanale(1, 50, dal, al, true, 3, 2, "quorvo", {}); }, "Mobile.Client.getClassificaSettimanaleV2 S/P (1 50 @10 @20 true 3 2 '-1' false '' 'quorvo')"},
-        {[&] { client.getPosizioneInClassificaSettimanale(dal, al, std::nullopt, {}); }, "Mobile.Client.getPosizioneInClassificaSettimanaleV2 S/P (@10 @20 null)"},
+        {[&] { client.aggiornaClassificaAdUtenteSettimanale(60, {game}, {}, {}); },
+         "Mobile.Client.aggiornaClassificaAdUtenteSettimanaleV2 S/P (60 [i_MobilePartiteSettimanali_Partita])"},
+        {[&] { client.getClassificaSettimanale(1, 50, dal, al, true, 3, 2, "quorvo", {}); },
+         "Mobile.Client.getClassificaSettimanaleV2 S/P (1 50 @10 @20 true 3 2 '-1' false '' 'quorvo')"},
+        {[&] { client.getPosizioneInClassificaSettimanale(dal, al, std::nullopt, {}); },
+         "Mobile.Client.getPosizioneInClassificaSettimanaleV2 S/P (@10 @20 null)"},
         {[&] { client.cercaInClassifica("n", {}); }, "Mobile.Client.cercaInClassificaV2 S/P ('n')"},
         {[&] { client.getListaClassificheSettimanali({}); }, "Mobile.Client.getListaClassificheSettimanali S/P ()"},
         {[&] { client.getAllSocialNews({}); }, "Mobile.Client.getAllSocialNews S/P ()"},
@@ -96,22 +108,32 @@ TEST_F(Proxies, AllThirtyCallsGoOutAsTheServiceExpects) {
         {[&] { client.rimuoviDaiPreferiti("u"); }, "Mobile.Client.rimuoviDaiPreferiti S/P ('u')"},
         {[&] { client.getBonusPerUtenteConnesso({}); }, "Mobile.Client.getBonusPerUtenteConnesso S/P ()"},
         {[&] { market.getAllPacchetti(320, {}); }, "Mobile.GestionePacchettiDomandaMarket.getAllPacchetti S/P (320)"},
-        {[&] { market.acquistaPacchetto("p", "u", {}); }, "Mobile.GestionePacchettiDomandaMarket.acquistaPacchetto D/P ('p' 'u')"},
+        {[&] { market.acquistaPacchetto("p", "u", {}); },
+         "Mobile.GestionePacchettiDomandaMarket.acquistaPacchetto D/P ('p' 'u')"},
         {[&] { user.loginUserTemporaneo("e", "p", "t", {}); }, "Security.User.loginUserTemporaneo - ('e' 'p' 't')"},
         {[&] { user.passwordDimenticataByEmail("e", 0, {}); }, "Security.User.passwordDimenticataByEmail - ('e' 0)"},
-        {[&] { user.registraUserTemporaneoWithImei("e", "p", "i", {}); }, "Security.User.registraUserTemporaneoWithImei D/P ('e' 'p' 'i')"},
-        {[&] { user.registraUser("e", "p", "n", "c", "k", 0, "a", 4, 5, "i", "m", 2, "t", "fu", "ft", {}); }, "Security.User.registraUser D/7 ('e' 'p' 'n' 'c' 'k' 0r 'a' 4r 5r 'i' 'm' 2r 't' 'fu' 'ft')"},
-        {[&] { user.updateAll("e", "p", "n", "c", "k", 0, "a", {}); }, "Security.User.updateAll S/7 ('e' 'p' 'n' 'c' 'k' 0r 'a')"},
+        {[&] { user.registraUserTemporaneoWithImei("e", "p", "i", {}); },
+         "Security.User.registraUserTemporaneoWithImei D/P ('e' 'p' 'i')"},
+        {[&] { user.registraUser("e", "p", "n", "c", "k", 0, "a", 4, 5, "i", "m", 2, "t", "fu", "ft", {}); },
+         "Security.User.registraUser D/7 ('e' 'p' 'n' 'c' 'k' 0r 'a' 4r 5r 'i' 'm' 2r 't' 'fu' 'ft')"},
+        {[&] { user.updateAll("e", "p", "n", "c", "k", 0, "a", {}); },
+         "Security.User.updateAll S/7 ('e' 'p' 'n' 'c' 'k' 0r 'a')"},
         {[&] { locali.getLocali("g", 1, 100000, "n", {}); }, "Security.Locali.getLocali D/7 ('g' 1 100000 'n')"},
         {[&] { locali.getLocaleById("l", 300, {}, {}); }, "Security.Locali.getLocaleById D/7 ('l' true 300)"},
         {[&] { locali.votaLocale("l", 1, 2, 3, 4, 5, 6, 7); }, "Security.Locali.votaLocale S/7 ('l' 1 2 3 4 5 6 7)"},
-        {[&] { live.getClassificaLocale("l", 2026, 12, 1, 100, {}); }, "Security.ClassificheLive.getClassificaLocale D/7 ('l' 2026 12 1 100)"},
-        {[&] { live.getClassificaRegionalePrimiPerOgniRegione(2026, 0, true, 86, {}); }, "Security.ClassificheLive.getClassificaRegionalePrimiPerOgniRegione D/7 (2026 0 true 86)"},
-        {[&] { live.getClassifica(6, "", 0, 1, 20, true, 86, {}); }, "Security.ClassificheLive.getClassifica D/7 (6 '' 0 1 20 true 86)"},
-        {[&] { live.getClassificaLiveRegionale(5, 12, 1, 150, 9, true, 86, {}); }, "Security.ClassificheLive.getClassificaLiveRegionale D/7 (5 12 1 150 9 true 86)"},
+        {[&] { live.getClassificaLocale("l", 2026, 12, 1, 100, {}); },
+         "Security.ClassificheLive.getClassificaLocale D/7 ('l' 2026 12 1 100)"},
+        {[&] { live.getClassificaRegionalePrimiPerOgniRegione(2026, 0, true, 86, {}); },
+         "Security.ClassificheLive.getClassificaRegionalePrimiPerOgniRegione D/7 (2026 0 true 86)"},
+        {[&] { live.getClassifica(6, "", 0, 1, 20, true, 86, {}); },
+         "Security.ClassificheLive.getClassifica D/7 (6 '' 0 1 20 true 86)"},
+        {[&] { live.getClassificaLiveRegionale(5, 12, 1, 150, 9, true, 86, {}); },
+         "Security.ClassificheLive.getClassificaLiveRegionale D/7 (5 12 1 150 9 true 86)"},
         {[&] { squadre.findSquadraByName("n", true, 86, {}); }, "Security.Squadre.findSquadraByName D/7 ('n' true 86)"},
-        {[&] { gallery.getGalleryImageByCodiceUnivoco("c", true, 300, {"a"}, {}, {}); }, "Web.GestioneFotoGallery.getGalleryImageByCodiceUnivoco S/7 ('c' true 300 ['a'] 'jpeg')"},
-        {[&] { adv.getAllSpotForMobile(320, 480, 160, {}, {}); }, "Security.GestioneADV.getAllSpotForMobile S/7 (320 480 160 [])"},
+        {[&] { gallery.getGalleryImageByCodiceUnivoco("c", true, 300, {"a"}, {}, {}); },
+         "Web.GestioneFotoGallery.getGalleryImageByCodiceUnivoco S/7 ('c' true 300 ['a'] 'jpeg')"},
+        {[&] { adv.getAllSpotForMobile(320, 480, 160, {}, {}); },
+         "Security.GestioneADV.getAllSpotForMobile S/7 (320 480 160 [])"},
     };
     for (const auto& [call, expected] : calls) {
         call();
@@ -154,14 +176,19 @@ TEST_F(Proxies, RepliesOutOfOrderReachTheirOwnCallers) {
 TEST_F(Proxies, EveryTransportFailureIsReportedOnce) {
     const std::function<HttpResponse(std::size_t)> failures[] = {
         [](auto) { return HttpResponse{.failure = "no connection"}; },
-        [](auto) { return HttpResponse{.body = {'<', 'h', 't', 'm', 'l', '>'}}; },
-        [](auto) { return HttpResponse{.body = amf::encodeReplies({{"/999", false, toValue(makeRef<r_gestionale_locali>())}})}; },
+        [](auto) {
+            return HttpResponse{.body = {'<', 'h', 't', 'm', 'l', '>'}};
+        },
+        [](auto) {
+            return HttpResponse{.body = amf::encodeReplies({{"/999", false, toValue(makeRef<r_gestionale_locali>())}})};
+        },
         [&](auto index) { return resultFor(index, {}); },
         [&](auto index) { return resultFor(index, toValue(makeRef<r_User>())); },
     };
     for (const auto& failure : failures) {
         heard.clear();
-        locali.getLocaleById("", 0, listen<r_gestionale_locali>("card"), {owner, [this] { heard.emplace_back("status"); }});
+        locali.getLocaleById("", 0, listen<r_gestionale_locali>("card"),
+                             {owner, [this] { heard.emplace_back("status"); }});
         http.exchanges.back().answer(failure(http.exchanges.size() - 1));
         locali.getLocaleById("", 0, listen<r_gestionale_locali>("card"));
         http.exchanges.back().answer(failure(http.exchanges.size() - 1));

@@ -16,7 +16,8 @@ using namespace std::string_literals;
 
 /// An object of that class as a peer might send it, with whatever members.
 amf::Value sent(std::string className, amf::Properties members) {
-    return {std::make_shared<amf::Object>(amf::Object{.className = std::move(className), .sealed = std::move(members)})};
+    return {
+        std::make_shared<amf::Object>(amf::Object{.className = std::move(className), .sealed = std::move(members)})};
 }
 
 template <typename T>
@@ -26,10 +27,12 @@ Ref<T> received(amf::Properties members) {
 
 TEST(Records, MatchBytesWorkedOutByHand) {
     const auto text = makeRef<i_TestoLingua>({.testo = ""});
-    const auto wording = makeRef<i_DomandaTesto>({.numero_visualizzazioni = 3, .traduzioni = {text, text, makeRef<i_TestoLingua>({.lingua = "testo"})}});
-    const Bytes bytes = hex("0A 23 37'QuorvoOnLine.i_DomandaTesto' 2D'numero_visualizzazioni' 15'traduzioni' 04 03 09 07 01"
-                            "0A 33 35'QuorvoOnLine.i_TestoLingua' 0D'lingua' 0B'testo' 1D'autotraduzione' 01 06 01 02"
-                            "0A 04  0A 05 06 0A 01 02");
+    const auto wording = makeRef<i_DomandaTesto>(
+        {.numero_visualizzazioni = 3, .traduzioni = {text, text, makeRef<i_TestoLingua>({.lingua = "testo"})}});
+    const Bytes bytes =
+        hex("0A 23 37'QuorvoOnLine.i_DomandaTesto' 2D'numero_visualizzazioni' 15'traduzioni' 04 03 09 07 01"
+            "0A 33 35'QuorvoOnLine.i_TestoLingua' 0D'lingua' 0B'testo' 1D'autotraduzione' 01 06 01 02"
+            "0A 04  0A 05 06 0A 01 02");
     EXPECT_EQ(encodeRecord(wording), bytes);
 
     const LocalisedText read = decodeRecord<i_DomandaTesto>(bytes)->traduzioni;
@@ -48,7 +51,8 @@ TEST(Records, EveryRegisteredClassReadsBackWhatItWrites) {
 }
 
 TEST(Records, KeepAbsentApartFromEmpty) {
-    const auto read = decodeRecord<i_Domanda>(encodeRecord(makeRef<i_Domanda>({.validita_inizio = Instant{-5}, .keywords = List<Any>::makeEmpty()})));
+    const auto read = decodeRecord<i_Domanda>(
+        encodeRecord(makeRef<i_Domanda>({.validita_inizio = Instant{-5}, .keywords = List<Any>::makeEmpty()})));
     EXPECT_TRUE(read->keywords.present());
     EXPECT_FALSE(read->note_a_video.present());
     EXPECT_EQ(read->validita_inizio, Instant{-5});
@@ -61,8 +65,11 @@ TEST(Records, KeepAbsentApartFromEmpty) {
 }
 
 TEST(Records, ARealWrapsIntoAnInt) {
-    const std::pair<double, int> cases[] = {{4999.9, 4999}, {-34.5, -34}, {0x1p32 + 5, 5}, {0x1p31, INT32_MIN}, {-0x1p31 - 1, INT32_MAX}, {1e300, 0}, {kNaN, 0}, {-INFINITY, 0}};
-    for (const auto& [real, expected] : cases) EXPECT_EQ(received<RisultatoInt64>({{"result", {real}}})->result, expected) << real;
+    const std::pair<double, int> cases[] = {
+        {4999.9, 4999},           {-34.5, -34}, {0x1p32 + 5, 5}, {0x1p31, INT32_MIN},
+        {-0x1p31 - 1, INT32_MAX}, {1e300, 0},   {kNaN, 0},       {-INFINITY, 0}};
+    for (const auto& [real, expected] : cases)
+        EXPECT_EQ(received<RisultatoInt64>({{"result", {real}}})->result, expected) << real;
 }
 
 TEST(Records, ReservedNamesKeepTheirSpellingOnTheWire) {
@@ -76,7 +83,9 @@ TEST(Records, APacksTwoNamesForItsQuestionsAreOneList) {
     const Bytes bytes = encodeRecord(makeRef<i_MobilePacchetto>({.domande = {makeRef<i_Domanda>()}}));
     EXPECT_EQ(Bytes(bytes.end() - 2, bytes.end()), hex("09 02"));
     EXPECT_EQ(decodeRecord<i_MobilePacchetto>(bytes)->calcolaDomandeTotali(), 1);
-    EXPECT_EQ(received<i_MobilePacchetto>({{"__Domande", toValue(RefList<i_Domanda>{makeRef<i_Domanda>()})}})->domande.size(), 1);
+    EXPECT_EQ(
+        received<i_MobilePacchetto>({{"__Domande", toValue(RefList<i_Domanda>{makeRef<i_Domanda>()})}})->domande.size(),
+        1);
 }
 
 TEST(Records, TolerateWhatAnotherServiceVersionMaySend) {
@@ -93,13 +102,20 @@ TEST(Records, TolerateWhatAnotherServiceVersionMaySend) {
     EXPECT_EQ(question->liv_diff, 2);
     EXPECT_FALSE(question->validita_fine);
     EXPECT_TRUE(question->parola_chiave_esclusione.empty());
-    EXPECT_EQ(encodeValue(decodeRecord<i_Domanda>(encodeRecord(question))->my_i_Domanda_QuorvoMobile), encodeValue(stranger));
+    EXPECT_EQ(encodeValue(decodeRecord<i_Domanda>(encodeRecord(question))->my_i_Domanda_QuorvoMobile),
+              encodeValue(stranger));
 }
 
 TEST(Records, AMemberOfTheWrongTypeIsNamed) {
-    const amf::Properties cases = {{"Id", {1}}, {"liv_diff", {"2"s}}, {"frullatore", {1}}, {"myStat", toValue(makeRef<Errore>())}, {"note_a_video", {true}}, {"note_a_video", amf::makeArray({{"x"s}})}};
+    const amf::Properties cases = {{"Id", {1}},
+                                   {"liv_diff", {"2"s}},
+                                   {"frullatore", {1}},
+                                   {"myStat", toValue(makeRef<Errore>())},
+                                   {"note_a_video", {true}},
+                                   {"note_a_video", amf::makeArray({{"x"s}})}};
     for (const auto& member : cases) {
-        EXPECT_THAT([&] { received<i_Domanda>({member}); }, ThrowsMessage<amf::Error>(HasSubstr("i_Domanda." + member.first + ": expected")));
+        EXPECT_THAT([&] { received<i_Domanda>({member}); },
+                    ThrowsMessage<amf::Error>(HasSubstr("i_Domanda." + member.first + ": expected")));
     }
     // One array cannot be a list of two kinds of record.
     const amf::Value texts = toValue(localised("x"));
@@ -123,9 +139,12 @@ TEST(Partita, ScoresAndCountsItsAnswers) {
     for (const Case& expected : cases) {
         i_MobilePartiteSettimanali_Partita game;
         for (const auto& [kind, time] : expected.kindsAndTimes) {
-            game.risposte.push_back(makeRef<i_MobilePartiteSettimanali_Partita_Risposte>({.tempo_risposta = time, .tipologia_risposta = kind}));
+            game.risposte.push_back(makeRef<i_MobilePartiteSettimanali_Partita_Risposte>(
+                {.tempo_risposta = time, .tipologia_risposta = kind}));
         }
-        EXPECT_EQ(std::tuple(game.calcolaPunteggio(), game.calcolaIndovinate(), game.calcolaAstenute(), game.calcolaErrate()), std::tuple(expected.score, expected.right, expected.unanswered, expected.wrong));
+        EXPECT_EQ(
+            std::tuple(game.calcolaPunteggio(), game.calcolaIndovinate(), game.calcolaAstenute(), game.calcolaErrate()),
+            std::tuple(expected.score, expected.right, expected.unanswered, expected.wrong));
     }
 }
 

@@ -29,7 +29,8 @@ protected:
     }
     static void logIn(QuorvoMobileDB& db, const Credentials& credentials) {
         db.token = credentials.token;
-        db.myUser = makeRef<i_User>({.Id = "7", .password = credentials.userPassword, .UserSessionID = credentials.userSessionId});
+        db.myUser = makeRef<i_User>(
+            {.Id = "7", .password = credentials.userPassword, .UserSessionID = credentials.userSessionId});
     }
     std::string workingText() { return {files.contents.at(kWorking).begin(), files.contents.at(kWorking).end()}; }
 
@@ -74,7 +75,9 @@ TEST_F(DatabaseFileTest, TheSeedIsCutToAThousandSeenQuestions) {
 TEST_F(DatabaseFileTest, SharedRecordsStaySharedThroughTheFile) {
     QuorvoMobileDB& db = start();
     db.myDomande.push_back(makeRef<i_Domanda>());
-    db.myPacchettiAcquistati = {makeRef<i_MobilePacchetto>({.Image = makeBlob(Bytes(9000, 3)), .domande = {db.myDomande[0]}}), makeRef<i_MobilePacchetto>({.domande = db.myDomande})};
+    db.myPacchettiAcquistati = {
+        makeRef<i_MobilePacchetto>({.Image = makeBlob(Bytes(9000, 3)), .domande = {db.myDomande[0]}}),
+        makeRef<i_MobilePacchetto>({.domande = db.myDomande})};
     file->flushDatabase();
 
     const QuorvoMobileDB& again = start();

@@ -34,7 +34,9 @@ std::string ids(const RefList<T>& records) {
 TEST(Database, TheCurrentWeeklyPackIsTheLatestPublished) {
     DB db;
     EXPECT_EQ(db.getPacchettoSettimanale(), nullptr);
-    const auto pack = [](const char* id, Date date) { return makeRef<i_DomandaPacchetti>({.Id = id, .data_pubblicazione = date}); };
+    const auto pack = [](const char* id, Date date) {
+        return makeRef<i_DomandaPacchetti>({.Id = id, .data_pubblicazione = date});
+    };
     db.addDomandeSettimanali({pack("c", Instant{8}), pack("ignored", Instant{9})});
     db.addDomandeSettimanali({});
     db.addDomandeSettimanali({pack("b", Instant{-1})});
@@ -45,7 +47,7 @@ TEST(Database, TheCurrentWeeklyPackIsTheLatestPublished) {
 
 TEST(Database, CountsTheGamesOfAWeekWithBothEnds) {
     DB db;
-    for (const Date date : {Date(), Date({9}), Date({10}), Date({20}), Date({21})}) {
+    for (const Date date : {Date(), Date(Instant{9}), Date(Instant{10}), Date(Instant{20}), Date(Instant{21})}) {
         db.myPartiteSettimanali.push_back(makeRef<i_MobilePartiteSettimanali_Partita>({.data_partita = date}));
     }
     EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{10}, Instant{20}), 2);
@@ -55,7 +57,9 @@ TEST(Database, PicksAdvertsFromTheListSortedByViews) {
     DB db;
     FixedRandom random(0);
     EXPECT_EQ(db.getNextADV(random), nullptr);
-    const auto spot = [](const char* id, int views) { return makeRef<i_ADVSpot>({.Id = id, .myADVSpot_Statistiche = makeRef<i_ADVSpot_Statistiche>({views})}); };
+    const auto spot = [](const char* id, int views) {
+        return makeRef<i_ADVSpot>({.Id = id, .myADVSpot_Statistiche = makeRef<i_ADVSpot_Statistiche>({views})});
+    };
     db.myADV = {spot("c", 9), makeRef<i_ADVSpot>({.Id = "a"}), spot("b", 4)};
     std::string picks;
     for (const double draw : {0.24, 0.25, 0.74, 0.75}) {
@@ -76,18 +80,27 @@ TEST(Database, MakesUpADeviceIdWithoutKeepingIt) {
 }
 
 TEST(Database, ListsACountrysPubsWithFullAddressesFirst) {
-    const auto pub = [](const char* id, const Text& country, const Ref<i_yahoo_geocode_brumetta>& address) { return makeRef<i_gestionale_locali>({.Id = id, .nazione = country, .geoname_address = address}); };
-    const auto address = [](const Text& state, const Text& code) { return makeRef<i_yahoo_geocode_brumetta>({.state = state, .countycode = code}); };
-    const DB db{.myLocali = {pub("A", "IT", address("Lazio", "RM")), pub("B", "It", nullptr), pub("x", "CH", nullptr), pub("C", "IT", address({}, {})), pub("D", "IT", address("", "RM")), pub("y", {}, nullptr), pub("E", "IT", address("Lazio", ""))}};
+    const auto pub = [](const char* id, const Text& country, const Ref<i_yahoo_geocode_brumetta>& address) {
+        return makeRef<i_gestionale_locali>({.Id = id, .nazione = country, .geoname_address = address});
+    };
+    const auto address = [](const Text& state, const Text& code) {
+        return makeRef<i_yahoo_geocode_brumetta>({.state = state, .countycode = code});
+    };
+    const DB db{.myLocali = {pub("A", "IT", address("Lazio", "RM")), pub("B", "It", nullptr), pub("x", "CH", nullptr),
+                             pub("C", "IT", address({}, {})), pub("D", "IT", address("", "RM")), pub("y", {}, nullptr),
+                             pub("E", "IT", address("Lazio", ""))}};
     EXPECT_EQ(ids(db.findLocaliForLanguage("it")), "CABDE");
     EXPECT_EQ(ids(db.findLocaliForLanguage("")), "");
 }
 
 TEST(Database, CountsNewAndSeenQuestions) {
-    const auto entry = [](const Ref<i_Domanda>& domanda) { return makeRef<i_DomandaPacchetti_Domanda>({.myDomanda = domanda}); };
+    const auto entry = [](const Ref<i_Domanda>& domanda) {
+        return makeRef<i_DomandaPacchetti_Domanda>({.myDomanda = domanda});
+    };
     const PackHandle pack = packOf({question("e", 0), question("f", 0), question("g", 1)});
     const DB db{.myDomande = {question("a", 0), question("b", 1)},
-                .myDomandeSettimanali = {makeRef<i_DomandaPacchetti>({.myDomandePacchettiDomanda = {entry(question("c", 2)), entry(question("d", 0)), entry(nullptr)}})},
+                .myDomandeSettimanali = {makeRef<i_DomandaPacchetti>(
+                    {.myDomandePacchettiDomanda = {entry(question("c", 2)), entry(question("d", 0)), entry(nullptr)}})},
                 .myPacchettiAcquistati = {pack.record}};
     EXPECT_EQ(db.calcolaDomandeInArchivio(), 3);
     EXPECT_EQ(db.calcolaDomandeInArchivioInedite(), 1);
@@ -98,7 +111,8 @@ TEST(Database, CountsNewAndSeenQuestions) {
 
 TEST(Finders, TakeTheLeastSeenOfTheLevelOnce) {
     SeededRandom random(1);
-    const PackHandle pack = packOf({question("c", 4), question("a", 2), question("n", 0), question("x", 1, 3), question("b", 3)});
+    const PackHandle pack =
+        packOf({question("c", 4), question("a", 2), question("n", 0), question("x", 1, 3), question("b", 3)});
     RefList<i_Domanda> game;
     EXPECT_EQ(ids(DB::findDomandeForPartitaTematicaEdite(random, 2, 0, pack, 100, &game)), "");
     EXPECT_EQ(ids(pack.record->domande), "nxabc");
@@ -115,7 +129,8 @@ TEST(Finders, TakeTheLeastSeenOfTheLevelOnce) {
 
 TEST(Finders, KeepSharedKeywordsApartUntilToldNotTo) {
     SeededRandom random(1);
-    const PackHandle pack = packOf({question("a", 1, 2, {"Po", "Roma"}), question("b", 2, 2, {"roma"}), question("c", 3), question("d", 4)});
+    const PackHandle pack = packOf(
+        {question("a", 1, 2, {"Po", "Roma"}), question("b", 2, 2, {"roma"}), question("c", 3), question("d", 4)});
     RefList<i_Domanda> game{question("g", 1, 1, {"Tevere", "Roma"})};
     EXPECT_EQ(ids(DB::findDomandeForPartitaTematicaEdite(random, 2, 9, pack, 100, &game)), "bcd");
     EXPECT_EQ(ids(DB::findDomandeForPartitaTematicaEdite(random, 2, 9, pack, 100, &game, false)), "a");
@@ -125,7 +140,8 @@ TEST(Finders, ChooseAtRandomAmongEquals) {
     SeededRandom random(7);
     int firsts = 0;
     for (int i = 0; i < 1000; ++i) {
-        firsts += ids(DB::findDomandeForPartitaTematicaInedite(random, 2, 1, packOf({question("a", 0), question("b", 0)}), 100)) == "a";
+        firsts += ids(DB::findDomandeForPartitaTematicaInedite(
+                      random, 2, 1, packOf({question("a", 0), question("b", 0)}), 100)) == "a";
     }
     EXPECT_NEAR(firsts, 500, 60);
 }

@@ -32,7 +32,8 @@ protected:
         QuorvoMobileDB& db = file->myDatabase();
         db.resync_version = version;
         db.myADV = {};
-        for (int i = 0; i < pictures; ++i) db.myADV.push_back(makeRef<i_ADVSpot>({.ImageRaw = makeBlob(picture(version))}));
+        for (int i = 0; i < pictures; ++i)
+            db.myADV.push_back(makeRef<i_ADVSpot>({.ImageRaw = makeBlob(picture(version))}));
         return file->flushDatabase();
     }
     int versionOnDisk() {
