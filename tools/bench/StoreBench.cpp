@@ -17,11 +17,17 @@ namespace {
 /// With five options, and texts of a usual length that never repeat.
 Ref<i_Domanda> sampleQuestion(int number) {
     const std::string tag = std::to_string(100'000 + number);
-    auto question = makeRef<i_Domanda>({.Id = "5f0c2a9be1d4470a3c" + tag, .creazione_domanda = Instant{number}, .liv_diff = 1.0 + number % 4, .tempo_domanda = 12});
+    auto question = makeRef<i_Domanda>({.Id = "5f0c2a9be1d4470a3c" + tag,
+                                        .creazione_domanda = Instant{number},
+                                        .liv_diff = 1.0 + number % 4,
+                                        .tempo_domanda = 12});
     question->markSeen();
-    question->inc_DomandaTesto = {makeRef<i_DomandaTesto>({.traduzioni = localised("Quale di queste città si trova lungo il fiume numero " + tag + "?")})};
+    question->inc_DomandaTesto = {makeRef<i_DomandaTesto>(
+        {.traduzioni = localised("Quale di queste città si trova lungo il fiume numero " + tag + "?")})};
     for (int option = 0; option < 5; ++option) {
-        question->inc_DomandaRisposte.push_back(makeRef<i_DomandaRisposte>({.tipologia_risposta = 1.0 * option, .traduzioni = localised("Risposta " + tag + "/" + std::to_string(option))}));
+        question->inc_DomandaRisposte.push_back(
+            makeRef<i_DomandaRisposte>({.tipologia_risposta = 1.0 * option,
+                                        .traduzioni = localised("Risposta " + tag + "/" + std::to_string(option))}));
     }
     question->parola_chiave_esclusione = localised("fiume " + tag);
     return question;
@@ -43,7 +49,8 @@ struct LargeDatabase {
     LargeDatabase() {
         file.myDatabase() = *archiveOf(2000);
         const auto gallery = makeRef<i_Gallery>();
-        for (int i = 0; i < 200; ++i) gallery->imageList.push_back(makeRef<i_GalleryImage>({.raw = makeBlob(Bytes(100'000, i))}));
+        for (int i = 0; i < 200; ++i)
+            gallery->imageList.push_back(makeRef<i_GalleryImage>({.raw = makeBlob(Bytes(100'000, i))}));
         file.myDatabase().myGallery = {gallery};
         file.flushDatabase();
     }
@@ -86,7 +93,8 @@ void rawWrite(benchmark::State& state) {
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const bool written = write(fd, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(fd) == 0;
         close(fd);
-        if (!written || rename(temporary.c_str(), large.file.myFile.c_str()) != 0) state.SkipWithError("the write failed");
+        if (!written || rename(temporary.c_str(), large.file.myFile.c_str()) != 0)
+            state.SkipWithError("the write failed");
     }
 }
 
