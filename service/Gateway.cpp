@@ -1,0 +1,96 @@
+#include "service/Gateway.h"
+
+#include "service/sample/Players.h"
+#include "service/storage/Secrets.h"
+
+namespace quorvo::service {
+
+namespace {
+
+constexpr std::size_t mostCallsInPacket = 16;
+
+std::filesystem::path databaseIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "service.sqlite";
+}
+
+bool isClockText(const std::string& text) {
+    return !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+Gateway::Gateway(LocalService::Settings settings)
+    : settings_(std::move(settings)), database_(databaseIn(settings_.dataDir)) {
+    for (const auto add : {addAccountOperations, addQuestionOperations, addGameOperations, addRankingOperations,
+                           addPubOperations, addLiveOperations, addMediaOperations}) {
+        add(operations_);
+    }
+    Database::Transaction transaction(database_);
+    addSamplePlayers(database_, settings_.now());
+    transaction.commit();
+}
+
+WebReply Gateway::answer(ByteView packet) {
+    amf::Request request;
+    try {
+        request = amf::decodeRequest(packet, serviceTypes());
+    } catch (const amf::Error&) {
+        return {.status = 400};
+    }
+    if (request.calls.empty() || request.calls.size() > mostCallsInPacket) return {.status = 400};
+
+    std::vector<amf::Reply> replies;
+    replies.reserve(request.calls.size());
+    for (const amf::Call& call : request.calls) replies.push_back(answer(call, request.header("Credentials")));
+    return {.contentType = std::string(amf::kContentType), .body = amf::encodeReplies(replies)};
+}
+
+amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials) {
+    const auto operation = std::find_if(operations_.begin(), operations_.end(),
+                                        [&call](const Operation& offered) { return offered.target == call.target; });
+    if (operation == operations_.end())
+        return amf::faultReply(call.responseName, "Server.UnknownMethod", "no such method");
+
+    const std::scoped_lock lock(mutex_);
+    try {
+        Database::Transaction transaction(database_);
+        Context context{database_, std::bind_front(&Gateway::catalogue, this), settings_.now(),
+                        admit(operation->role, credentials)};
+        amf::Value result = operation->run(context, call.arguments);
+        transaction.commit();
+        return {.responseName = call.responseName, .body = std::move(result)};
+    } catch (const Refusal& refusal) {
+        return {.responseName = call.responseName, .body = operation->refuse(refusal.code)};
+    } catch (const amf::TypeMismatch& mismatch) {
+        return amf::faultReply(call.responseName, "Server.WrongArguments", mismatch.what());
+    } catch (const std::exception& failure) {
+        return amf::faultReply(call.responseName, "Server.Failure", failure.what());
+    }
+}
+
+Session Gateway::admit(Role role, const amf::Object* credentials) {
+    if (role == Role::Anybody) return {};
+    if (!credentials) throw Refusal{wrongCredentials};
+
+    const std::string password = credentials->text("password");
+    const bool byPassword = role == Role::DeveloperAndPassword || role == Role::SessionAndPassword;
+    if (!(byPassword ? sameSecret(password, settings_.servicePassword) : isClockText(password)))
+        throw Refusal{wrongCredentials};
+
+    const std::string user = credentials->text("userid");
+    if (role == Role::DeveloperAndPassword || role == Role::DeveloperAndClock) {
+        if (!sameSecret(user, settings_.developerToken)) throw Refusal{wrongCredentials};
+        return {};
+    }
+    Query session = database_.query("SELECT account, device FROM sessions WHERE token_digest = ?", digest(user));
+    if (!session.next()) throw Refusal{wrongCredentials};
+    return {.token = user, .account = session.text(0), .device = session.text(1)};
+}
+
+const questions::Catalogue& Gateway::catalogue() {
+    if (!catalogue_) catalogue_ = questions::readCatalogue(settings_.questionsDir);
+    return *catalogue_;
+}
+
+}  // namespace quorvo::service

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+
+#include "amf/Remoting.h"
+#include "questions/Catalogue.h"
+#include "service/LocalService.h"
+#include "service/http/WebServer.h"
+#include "service/operations/Operation.h"
+
+namespace quorvo::service {
+
+/// Answers remoting packets: finds each call's operation, checks its credentials and runs it. Safe on any thread.
+class Gateway {
+public:
+    explicit Gateway(LocalService::Settings settings);
+
+    WebReply answer(ByteView packet);
+
+private:
+    amf::Reply answer(const amf::Call& call, const amf::Object* credentials);
+    /// Throws a Refusal unless the credentials are those of the role.
+    Session admit(Role role, const amf::Object* credentials);
+    const questions::Catalogue& catalogue();
+
+    const LocalService::Settings settings_;
+    Operations operations_;
+    /// Guards the two members below it.
+    std::mutex mutex_;
+    Database database_;
+    /// Read when first needed, to keep the start short.
+    std::optional<questions::Catalogue> catalogue_;
+};
+
+}  // namespace quorvo::service

@@ -1,0 +1,130 @@
+#include "api/Security/vo/Risultato.h"
+#include "api/vo/Geocode.h"
+#include "api/vo/User.h"
+#include "service/Text.h"
+#include "service/operations/Operation.h"
+#include "service/sample/Towns.h"
+#include "service/storage/Accounts.h"
+#include "service/storage/Secrets.h"
+
+namespace quorvo::service {
+
+namespace {
+
+using String = const std::string&;
+
+struct Profile {
+    std::string_view email;
+    std::string_view password;
+    std::string_view firstName;
+    std::string_view surname;
+    std::string_view nickname;
+    std::string_view address;
+};
+
+std::string createAccount(Context& context, std::string_view imei, std::string_view phone) {
+    std::string id = randomId();
+    context.database.run("INSERT INTO accounts (id, imei, phone, created) VALUES (?, ?, ?, ?)", id, imei, phone,
+                         context.now.ms);
+    return id;
+}
+
+void saveProfile(Database& database, std::string_view account, const Profile& profile) {
+    constexpr std::size_t longestText = 254;
+    for (const std::string_view text : {profile.email, profile.firstName, profile.surname, profile.nickname}) {
+        if (text.size() > longestText) throw Refusal{"dati_non_validi"};
+    }
+    const std::string emailKey = folded(profile.email);
+    const std::string nicknameKey = folded(profile.nickname);
+    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{"dati_non_validi"};
+    if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
+        throw Refusal{"nickname_gia_esistente"};
+    }
+    if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
+        throw Refusal{"email_gia_esistente"};
+    }
+    const std::optional<std::string_view> town = findTown(profile.address);
+    if (!town) throw Refusal{"place_not_found"};
+    database.run(
+        "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, nickname = ?, nickname_key = ?, "
+        "first_name = ?, surname = ?, town = ? WHERE id = ?",
+        trimmed(profile.email), emailKey, hashPassword(profile.password), trimmed(profile.nickname), nicknameKey,
+        profile.firstName, profile.surname, *town, account);
+}
+
+r_User_Single accountReply(Database& database, String account, String token) {
+    Query row = database.query(
+        "SELECT email, first_name, surname, nickname, town, imei, phone, created FROM accounts WHERE id = ?", account);
+    row.next();
+    r_User_Single reply;
+    reply.result = makeRef<i_User>({
+        .Id = account,
+        .UserSessionID = token,
+        .email = row.text(0),
+        .nome = row.text(1),
+        .cognome = row.text(2),
+        .nickname = row.text(3),
+        .mobileInfo = {makeRef<i_MobileInfo>({.IMEI = row.text(5), .cellulare = row.text(6)})},
+        .data_registrazione = Instant{row.number(7)},
+    });
+    if (const std::string town = row.text(4); !town.empty()) {
+        reply.result->geoname_address = makeRef<i_yahoo_geocode_brumetta>({.line1 = town, .city = town});
+    }
+    return reply;
+}
+
+r_User_Single signIn(Database& database, String account, String deviceAccount) {
+    return accountReply(database, account,
+                        openSession(database, account, takeOverDevice(database, account, deviceAccount)));
+}
+
+// The device forgets its random password, so nobody can ever log in with it and it is not kept.
+r_User_Single registraUserTemporaneoWithImei(Context& context, String /*email*/, String /*password*/, String imei) {
+    const std::string account = createAccount(context, imei, "");
+    return accountReply(context.database, account, openSession(context.database, account, account));
+}
+
+// The social network's token is of no use to a service that talks to nobody, and is not kept.
+r_User_Single registraUser(Context& context, String email, String password, String nome, String cognome,
+                           String nickname, double /*sesso*/, String address, double /*lat*/, double /*lng*/,
+                           String imei, String cellulare, double /*productId*/, String deviceAccount,
+                           const Text& /*socialId*/, const Text& /*socialToken*/) {
+    const std::string account = createAccount(context, imei, cellulare);
+    saveProfile(context.database, account, {email, password, nome, cognome, nickname, address});
+    return signIn(context.database, account, deviceAccount);
+}
+
+r_User_Single updateAll(Context& context, String email, String password, String nome, String cognome, String nickname,
+                        double /*sesso*/, String address) {
+    if (!isRegistered(context.database, context.session.account)) throw Refusal{"not_registered"};
+    saveProfile(context.database, context.session.account, {email, password, nome, cognome, nickname, address});
+    return accountReply(context.database, context.session.account, context.session.token);
+}
+
+r_User_Single loginUserTemporaneo(Context& context, String email, String password, String deviceAccount) {
+    Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", folded(email));
+    if (!row.next() || !passwordMatches(row.text(1), password)) throw Refusal{"username_password_non_valida"};
+    return signIn(context.database, row.text(0), deviceAccount);
+}
+
+// This service sends no mail.
+RisultatoBoolean passwordDimenticataByEmail(Context& context, String email, int /*productId*/) {
+    if (!context.database.query("SELECT 1 FROM accounts WHERE email_key = ?", folded(email)).next()) {
+        throw Refusal{"email_not_found"};
+    }
+    return {{}, true};
+}
+
+}  // namespace
+
+void addAccountOperations(Operations& operations) {
+    constexpr std::string_view user = "QuorvoAPI.Security.User";
+    offer(operations, user, "registraUserTemporaneoWithImei", Role::DeveloperAndPassword,
+          registraUserTemporaneoWithImei);
+    offer(operations, user, "registraUser", Role::DeveloperAndClock, registraUser);
+    offer(operations, user, "updateAll", Role::SessionAndClock, updateAll);
+    offer(operations, user, "loginUserTemporaneo", Role::Anybody, loginUserTemporaneo);
+    offer(operations, user, "passwordDimenticataByEmail", Role::Anybody, passwordDimenticataByEmail);
+}
+
+}  // namespace quorvo::service

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <span>
+
+#include "api/Codec.h"
+#include "api/SharedType/vo/Errore.h"
+#include "service/storage/Database.h"
+
+namespace quorvo::questions {
+struct Catalogue;
+}
+
+namespace quorvo::service {
+
+/// Who is calling, for an operation that asks for a session token.
+struct Session {
+    std::string token;
+    std::string account;
+    std::string device;
+};
+
+/// What an operation works with. It runs alone, in a transaction of its own.
+struct Context {
+    Database& database;
+    std::function<const questions::Catalogue&()> catalogue;
+    Instant now;
+    Session session;
+};
+
+/// Thrown to undo the operation and answer with an error code.
+struct Refusal {
+    const char* code;
+};
+
+inline constexpr const char* wrongCredentials = "credenziali_non_valide";
+
+/// What the "Credentials" header must hold as its user id and as its password.
+enum class Role { Anybody, DeveloperAndPassword, DeveloperAndClock, SessionAndPassword, SessionAndClock };
+
+/// A remote method.
+struct Operation {
+    /// The destination, a point and the method's name.
+    std::string target;
+    Role role;
+    /// Throws amf::TypeMismatch when the arguments are not the method's.
+    std::function<amf::Value(Context&, std::span<const amf::Value>)> run;
+    /// The method's own envelope, with nothing but an error code.
+    amf::Value (*refuse)(const char* code);
+};
+
+using Operations = std::vector<Operation>;
+
+// Each file of this folder adds its own.
+void addAccountOperations(Operations& operations);
+void addQuestionOperations(Operations& operations);
+void addGameOperations(Operations& operations);
+void addRankingOperations(Operations& operations);
+void addPubOperations(Operations& operations);
+void addLiveOperations(Operations& operations);
+void addMediaOperations(Operations& operations);
+
+template <typename Reply>
+Reply refused(const char* code, Reply reply = {}) {
+    *reply.code = {.exception = true, .exceptionDescription = code};
+    return reply;
+}
+
+/// Only a `Text` or a list may be null.
+template <typename T>
+T argumentFrom(const amf::Value& value) {
+    constexpr bool nullable = requires(T list) {
+        list.present();
+    }
+    || std::is_same_v<T, Text>;
+    if (!nullable && value.isNull()) throw amf::TypeMismatch("a required argument is null");
+    if constexpr (std::is_same_v<T, std::string>) {
+        return orEmpty(fromValue<Text>(value));
+    } else if constexpr (std::is_same_v<T, Instant>) {
+        if (const Date date = fromValue<Date>(value)) return *date;
+        throw amf::TypeMismatch("a date names no moment");
+    } else {
+        return fromValue<T>(value);
+    }
+}
+
+/// Offers a function as a remote method: its parameters are the remote arguments, its result is the envelope.
+template <typename Reply, typename... Parameters>
+void offer(Operations& operations, std::string_view destination, std::string_view method, Role role,
+           Reply (*function)(Context&, Parameters...)) {
+    const auto run = [function](Context& context, std::span<const amf::Value> arguments) {
+        if (arguments.size() != sizeof...(Parameters)) {
+            throw amf::TypeMismatch("expected " + std::to_string(sizeof...(Parameters)) + " arguments");
+        }
+        Reply reply = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            return function(context, argumentFrom<std::remove_cvref_t<Parameters>>(arguments[Index])...);
+        }
+        (std::index_sequence_for<Parameters...>());
+        // Callers look into the error record of a success too.
+        if (!reply.code) reply.code = makeRef<Errore>();
+        return toValue(makeRef(std::move(reply)));
+    };
+    const auto refuse = [](const char* code) { return toValue(makeRef(refused<Reply>(code))); };
+    operations.push_back({std::string(destination) + "." + std::string(method), role, run, refuse});
+}
+
+/// Pages count from 1; one beyond the end is empty.
+template <typename T>
+std::span<const T> pageOf(const std::vector<T>& rows, int page, int rowsPerPage) {
+    if (page < 1 || rowsPerPage < 1) throw Refusal{"pagina_non_valida"};
+    const auto size = static_cast<std::size_t>(rowsPerPage);
+    const std::size_t first = std::min(rows.size(), static_cast<std::size_t>(page - 1) * size);
+    return std::span(rows).subspan(first, std::min(size, rows.size() - first));
+}
+
+inline constexpr std::string_view clientDestination = "QuorvoAPI.Mobile.Client";
+
+}  // namespace quorvo::service

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Bytes.h"
+#include "service/pictures/Svg.h"
+
+namespace quorvo::service {
+
+enum class ImageFormat { Jpeg, Png };
+
+/// An image file and its size in pixels.
+struct Raster {
+    Bytes file;
+    int width = 0;
+    int height = 0;
+};
+
+/// The drawing at the width asked, which is kept between 16 and 2048 pixels. Safe on any thread.
+Raster rasterise(const Drawing& drawing, int width, ImageFormat format);
+/// The same for an SVG file.
+Raster rasterise(const std::filesystem::path& file, int width, ImageFormat format);
+
+}  // namespace quorvo::service
