@@ -1,0 +1,88 @@
+#include <fstream>
+
+#include "ServiceTest.h"
+
+namespace quorvo {
+namespace {
+
+using Accounts = ServiceTest;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(Accounts, RegistrationAndLoginCarryTheGamesOfTheDeviceOver) {
+    phone.publish(game(12, 6000));
+    ASSERT_EQ(phone.signUp("Ada", "ada@posta.example", " FORLÌ, Italia"), "");
+    EXPECT_EQ(phone.account->geoname_address->line1, "Forlì");
+    EXPECT_EQ(phone.account->mobileInfo.front()->cellulare, "+000123");
+    EXPECT_EQ(orEmpty(phone.account->password), "");
+    EXPECT_EQ(phone.position()->result->classifica.get(0)->numero_partite, 1);
+
+    restart();
+    Phone tablet(context());
+    tablet.registerDevice();
+    tablet.publish(game(14, 6000));
+    ASSERT_EQ(tablet.logIn("Ada@Posta.example"), "");
+    EXPECT_EQ(tablet.account->Id, phone.account->Id);
+    EXPECT_NE(tablet.account->UserSessionID, phone.account->UserSessionID);
+    EXPECT_EQ(phone.position()->result->classifica.get(0)->numero_partite, 2);
+}
+
+TEST_F(Accounts, NobodyTakesOverTheGamesOfARegisteredPlayer) {
+    phone.signUp("Ada", "ada@posta.example");
+    phone.publish(game(12, 6000));
+    Phone thief(context());
+    thief.account->Id = phone.account->Id;
+    ASSERT_EQ(thief.signUp("Bea", "bea@posta.example"), "");
+    EXPECT_EQ(thief.position()->errorCode(), "not_in_game");
+    EXPECT_FALSE(phone.position()->failed());
+}
+
+TEST_F(Accounts, EachMistakeHasItsCode) {
+    const std::string nickname = "Ada'); DROP TABLE accounts; --";
+    ASSERT_EQ(phone.signUp(nickname, "ada@posta.example"), "");
+    Phone other(context());
+    EXPECT_EQ(other.signUp(nickname, "bea@posta.example"), "nickname_gia_esistente");
+    EXPECT_EQ(other.signUp("lupodimare", "bea@posta.example"), "nickname_gia_esistente");
+    EXPECT_EQ(other.signUp("Bea", "ADA@posta.example"), "email_gia_esistente");
+    EXPECT_EQ(other.signUp("Bea", "bea@posta.example", "Atlantide"), "place_not_found");
+    EXPECT_EQ(other.signUp(" ", "bea@posta.example"), "dati_non_validi");
+    EXPECT_EQ(other.logIn("ada@posta.example", "Segretissima"), "username_password_non_valida");
+    EXPECT_EQ(other.logIn("bea@posta.example"), "username_password_non_valida");
+    EXPECT_EQ(other.logIn("", ""), "username_password_non_valida");
+    EXPECT_EQ(ASK(other, RisultatoBoolean, user.passwordDimenticataByEmail("bea@posta.example", 0, reply))->errorCode(),
+              "email_not_found");
+    EXPECT_TRUE(ASK(other, RisultatoBoolean, user.passwordDimenticataByEmail("ada@posta.example", 0, reply))->result);
+}
+
+TEST_F(Accounts, AProfileUpdateChangesTheLoginAndKeepsTheSession) {
+    const auto update = [this](const char* email, const char* nickname, const char* town) {
+        return ASK(phone, r_User_Single, user.updateAll(email, "nuova", "Adele", "Prova", nickname, 0, town, reply));
+    };
+    EXPECT_EQ(update("ada@posta.example", "Ada", "Roma")->errorCode(), "not_registered");
+    phone.signUp("Ada", "ada@posta.example");
+    Phone other(context());
+    other.signUp("Bea", "bea@posta.example");
+    EXPECT_EQ(update("bea@posta.example", "Ada", "Roma")->errorCode(), "email_gia_esistente");
+    EXPECT_EQ(update("ada@posta.example", "Bea", "Roma")->errorCode(), "nickname_gia_esistente");
+    EXPECT_EQ(update("ada@posta.example", "Ada", "Atlantide")->errorCode(), "place_not_found");
+
+    const Ref<i_User> saved = update("adele@posta.example", "Ada", "Roma")->result;
+    EXPECT_EQ(saved->nome, "Adele");
+    EXPECT_EQ(saved->geoname_address->line1, "Roma");
+    EXPECT_EQ(saved->UserSessionID, phone.account->UserSessionID);
+    EXPECT_EQ(other.logIn("adele@posta.example"), "username_password_non_valida");
+    EXPECT_EQ(other.logIn("adele@posta.example", "nuova"), "");
+}
+
+TEST_F(Accounts, TheFilesHoldNoPasswordAndNoToken) {
+    phone.signUp("Ada", "ada@posta.example");
+    std::ostringstream files;
+    for (const auto& file : std::filesystem::directory_iterator(settings().dataDir))
+        files << std::ifstream(file.path()).rdbuf();
+    ASSERT_THAT(files.str(), HasSubstr("ada@posta.example"));
+    EXPECT_THAT(files.str(), Not(HasSubstr("segretissima")));
+    EXPECT_THAT(files.str(), Not(HasSubstr(orEmpty(phone.account->UserSessionID))));
+}
+
+}  // namespace
+}  // namespace quorvo
