@@ -1,5 +1,8 @@
 #include "amf/Output.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "amf/Error.h"
 
 namespace quorvo::amf {
@@ -8,31 +11,44 @@ void Output::text(std::string_view text) {
     append({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
+void Output::append(ByteView bytes) {
+    while (!bytes.empty()) {
+        if (room_.empty()) nextBlock();
+        const std::size_t count = std::min(bytes.size(), room_.size());
+        std::memcpy(room_.data(), bytes.data(), count);
+        room_ = room_.subspan(count);
+        bytes = bytes.subspan(count);
+    }
+}
+
 void Output::borrow(ByteView bytes) {
     constexpr std::size_t kCheaperToCopy = 2048;
     if (bytes.size() < kCheaperToCopy) return append(bytes);
-    borrowed_.emplace_back(own_.size(), bytes);
+    closedPieces_.push_back(openPiece());
+    closedPieces_.push_back(bytes);
+    openStart_ = room_.data();
 }
 
 std::vector<ByteView> Output::pieces() const {
-    std::vector<ByteView> pieces;
-    std::size_t done = 0;
-    for (const auto& [offset, bytes] : borrowed_) {
-        pieces.push_back(ByteView(own_).subspan(done, offset - done));
-        pieces.push_back(bytes);
-        done = offset;
-    }
-    pieces.push_back(ByteView(own_).subspan(done));
-    return pieces;
+    std::vector<ByteView> all = closedPieces_;
+    all.push_back(openPiece());
+    return all;
 }
 
 Bytes Output::joined() const {
-    std::size_t size = own_.size();
-    for (const auto& [offset, bytes] : borrowed_) size += bytes.size();
+    const std::vector<ByteView> all = pieces();
+    std::size_t size = 0;
+    for (const ByteView piece : all) size += piece.size();
     Bytes whole;
     whole.reserve(size);
-    for (const ByteView piece : pieces()) whole.insert(whole.end(), piece.begin(), piece.end());
+    for (const ByteView piece : all) whole.insert(whole.end(), piece.begin(), piece.end());
     return whole;
+}
+
+void Output::nextBlock() {
+    closedPieces_.push_back(openPiece());
+    room_ = *blocks_.emplace_back(std::make_unique_for_overwrite<Block>());
+    openStart_ = room_.data();
 }
 
 void Output::longU29(std::size_t value) {

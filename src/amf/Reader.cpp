@@ -9,9 +9,9 @@ namespace quorvo::amf {
 namespace {
 
 /// Generous enough for whatever `Writer` produces, whose references are all to short texts.
-std::size_t allowanceFor(std::size_t inputSize) {
+std::size_t allowanceFor(std::size_t inputSize, Reader::Limits limits) {
     constexpr std::size_t kMegabyte = 1 << 20;
-    return 16 * kMegabyte + inputSize + std::min(160 * inputSize, 512 * kMegabyte);
+    return 16 * kMegabyte + inputSize + std::min(160 * inputSize, limits.growthMegabytes * kMegabyte);
 }
 
 /// The low bit of a header tells a value from a reference; the rest is a length or an index.
@@ -21,8 +21,8 @@ bool isReference(std::uint32_t header) {
 
 }  // namespace
 
-Reader::Reader(ByteView bytes, const Registry& registry, int maxDepth)
-    : input_(bytes), registry_(registry), maxDepth_(maxDepth), allowance_(allowanceFor(bytes.size())) {}
+Reader::Reader(ByteView bytes, const Registry& registry, Limits limits)
+    : input_(bytes), registry_(registry), maxDepth_(limits.depth), allowance_(allowanceFor(bytes.size(), limits)) {}
 
 void Reader::forgetReferences() {
     strings_.clear();
@@ -240,7 +240,7 @@ void Reader::announce(std::size_t count) {
 }
 
 Value decode(ByteView bytes, const Registry& registry) {
-    Reader reader(bytes, registry, Reader::kFileDepth);
+    Reader reader(bytes, registry, Reader::kFile);
     Value value = reader.read();
     reader.input().expectEnd();
     return value;

@@ -13,11 +13,16 @@ namespace quorvo::amf {
 /// bounded, and cycles are refused: shared pointers could never free them.
 class Reader {
 public:
-    /// A file may nest deeper than a packet, since it wraps what packets brought.
-    static constexpr int kPacketDepth = 64;
-    static constexpr int kFileDepth = 128;
+    struct Limits {
+        int depth;
+        /// How much larger than the input its values may be in memory, however long the input is.
+        std::size_t growthMegabytes;
+    };
+    static constexpr Limits kPacket{.depth = 64, .growthMegabytes = 512};
+    /// Wider, since a file wraps and gathers what many packets brought.
+    static constexpr Limits kFile{.depth = 128, .growthMegabytes = 2048};
 
-    Reader(ByteView bytes, const Registry& registry, int maxDepth);
+    Reader(ByteView bytes, const Registry& registry, Limits limits);
 
     Input& input() { return input_; }
     /// Starts the reference tables afresh.

@@ -61,7 +61,7 @@ Output beginPacket(const std::vector<Header>& headers, std::size_t messageCount)
 }
 
 Packet readPacket(ByteView bytes, const Registry& registry) {
-    Reader reader(bytes, registry, Reader::kPacketDepth);
+    Reader reader(bytes, registry, Reader::kPacket);
     Input& input = reader.input();
     const auto name = [&] { return std::string(input.text(input.u16())); };
     const auto content = [&] {

@@ -116,8 +116,9 @@ bool Writer::begin(Marker marker, Identity object) {
 void Writer::stringBody(std::string_view text) {
     if (text.empty()) return output_.u29(inlineHeader(0));
     if (text.size() <= kLongestReferencedText) {
-        const auto [entry, isNew] = strings_.try_emplace(text, stringCount_);
-        if (!isNew) return output_.u29(entry->second << 1);
+        KnownString& known = strings_[std::hash<std::string_view>()(text) % strings_.size()];
+        if (known.text == text) return output_.u29(known.index << 1);
+        known = {text, stringCount_};
     }
     ++stringCount_;
     output_.u29(inlineHeader(text.size()));

@@ -55,7 +55,13 @@ private:
 
     Output& output_;
     Secrets secrets_;
-    std::unordered_map<std::string_view, std::size_t> strings_;
+    struct KnownString {
+        std::string_view text;
+        std::size_t index = 0;
+    };
+    /// The latest string of each hash. One that has been pushed out is spelled out again, which costs a few bytes and
+    /// spares the upkeep of a full table.
+    std::vector<KnownString> strings_ = std::vector<KnownString>(2048);
     std::unordered_map<const void*, std::size_t> objects_;
     /// Few enough for a linear search.
     std::vector<std::pair<const Class*, std::size_t>> classTraits_;

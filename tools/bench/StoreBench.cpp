@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "amf/Writer.h"
 #include "api/Codec.h"
 #include "platform/Log.h"
 #include "platform/posix/PosixFiles.h"
@@ -66,9 +67,14 @@ struct LargeDatabase {
     DatabaseFile file{files, credentials, SimulatedClock(), {folder, folder}};
 };
 
+/// As a write does it: into pieces, which go to the disk without being joined.
 void encode(benchmark::State& state) {
     const auto database = archiveOf(1000);
-    while (state.KeepRunning()) benchmark::DoNotOptimize(encodeRecord(database));
+    while (state.KeepRunning()) {
+        amf::Output output;
+        amf::Writer(output, amf::Secrets::Blanked).write(toValue(database));
+        benchmark::DoNotOptimize(output.pieces());
+    }
 }
 
 /// Freeing what was decoded is counted too.
