@@ -54,14 +54,14 @@ Connection& Connection::as(UserId userId, Password password) {
     return *this;
 }
 
-void Connection::notify(std::string_view method, std::vector<amf::Value> arguments) {
-    send(method, std::move(arguments), {});
+void Connection::notify(std::string_view method, const std::vector<amf::Value>& arguments) {
+    send(method, arguments, {});
 }
 
-void Connection::send(std::string_view method, std::vector<amf::Value> arguments, Receiver receiver) {
+void Connection::send(std::string_view method, const std::vector<amf::Value>& arguments, Receiver receiver) {
     const std::string target = destination_ + "." + std::string(method);
     const std::string responseName = "/" + std::to_string(++callCount_);
-    amf::Request request{.calls = {{target, responseName, std::move(arguments)}}};
+    amf::Request request{.calls = {{target, responseName, arguments}}};
     if (!credentials_.isNull()) request.headers.push_back({.name = "Credentials", .value = credentials_});
 
     auto finish = [target, responseName, receiver = std::move(receiver)](const HttpResponse& response) {

@@ -17,16 +17,16 @@ public:
     Connection& as(UserId userId, Password password);
 
     template <typename Reply>
-    void call(std::string_view method, std::vector<amf::Value> arguments, Responder<Reply> responder,
+    void call(std::string_view method, const std::vector<amf::Value>& arguments, Responder<Reply> responder,
               StatusCallback status = {}) {
         const auto deliver = [result = std::move(responder.result)](const std::shared_ptr<void>& reply) {
             result(std::static_pointer_cast<Reply>(reply));
         };
-        send(method, std::move(arguments), {&Reply::wire(), deliver, std::move(responder.fault), std::move(status)});
+        send(method, arguments, {&Reply::wire(), deliver, std::move(responder.fault), std::move(status)});
     }
 
     /// A call whose reply interests nobody.
-    void notify(std::string_view method, std::vector<amf::Value> arguments);
+    void notify(std::string_view method, const std::vector<amf::Value>& arguments);
 
 private:
     struct Receiver {
@@ -37,7 +37,7 @@ private:
         StatusCallback status;
     };
 
-    void send(std::string_view method, std::vector<amf::Value> arguments, Receiver receiver);
+    void send(std::string_view method, const std::vector<amf::Value>& arguments, Receiver receiver);
 
     ServiceContext context_;
     std::string destination_;

@@ -60,7 +60,10 @@ TEST_F(QtHttpTest, PostsToLoopbackPastTheSystemProxy) {
     qunsetenv("no_proxy");
     QTcpServer server;
     const auto pong = [](QTcpSocket& socket) { socket.write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\npong"); };
-    const HttpResponse response = fetch({"http" + serve(server, pong), Bytes{'p', 'i', 'n', 'g'}, "application/x-amf"});
+    const std::string body = std::string(300'000, 'x') + "ping";
+    const HttpResponse response =
+        fetch({"http" + serve(server, pong), Bytes(body.begin(), body.end()), "application/x-amf"});
+    EXPECT_TRUE(received.ends_with("\r\n\r\n" + body));
     EXPECT_EQ(response.failure, std::nullopt);
     EXPECT_EQ(response.body, (Bytes{'p', 'o', 'n', 'g'}));
     EXPECT_THAT(received, testing::StartsWith("POST /gate "));
@@ -83,6 +86,17 @@ TEST_F(QtHttpTest, ABadReplyIsAFailureWithoutABody) {
         EXPECT_THAT(response.failure, Optional(HasSubstr(reason))) << reply;
         EXPECT_TRUE(response.body.empty());
     }
+}
+
+TEST_F(QtHttpTest, APostThatGetsNoAnswerIsNotSentAgain) {
+    QTcpServer server;
+    int posts = 0;
+    const std::string url = "http" + serve(server, [&](QTcpSocket& socket) {
+                                ++posts;
+                                socket.disconnectFromHost();
+                            });
+    EXPECT_TRUE(fetch({url, Bytes{'p', 'i', 'n', 'g'}, "text/plain"}).failure);
+    EXPECT_EQ(posts, 1);
 }
 
 TEST_F(QtHttpTest, RefusesOtherSchemesAndReportsNoConnection) {

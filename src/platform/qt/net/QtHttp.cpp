@@ -22,6 +22,30 @@ public:
     }
 };
 
+/// A body that can be read only once. Given any other, Qt posts it again when the connection drops before the answer,
+/// though the service may already have acted on it.
+class OneWayBody final : public QIODevice {
+public:
+    explicit OneWayBody(Bytes bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return taken_ == 0; }
+    qint64 bytesAvailable() const override { return std::ssize(bytes_) - taken_ + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 room) override {
+        const qint64 count = std::min<qint64>(room, std::ssize(bytes_) - taken_);
+        if (count == 0) return -1;
+        std::copy_n(bytes_.begin() + taken_, count, data);
+        taken_ += count;
+        return count;
+    }
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+    Bytes bytes_;
+    qint64 taken_ = 0;
+};
+
 /// Gathers one reply within the limits. It is the reply's child, and goes with it.
 class Transfer final : public QObject {
 public:
@@ -76,14 +100,20 @@ private:
     HttpResponse response_;
 };
 
-QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
+QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, HttpRequest request) {
     QNetworkRequest outgoing(url);
     if (!request.body) return manager.get(outgoing);
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(request.contentType));
     // A body carries credentials, which are for this host alone.
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    return manager.post(outgoing,
-                        QByteArray(reinterpret_cast<const char*>(request.body->data()), std::ssize(*request.body)));
+    outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.body->size()));
+    outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // With one attempt only, a kept connection that has gone stale would cost the next call.
+    outgoing.setRawHeader("Connection", "close");
+    auto* body = new OneWayBody(std::move(*request.body));
+    QNetworkReply* reply = manager.post(outgoing, body);
+    body->setParent(reply);
+    return reply;
 }
 
 }  // namespace
@@ -104,7 +134,7 @@ void QtHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
         QTimer::singleShot(0, &manager(), [finish] { finish({.failure = "not a web address"}); });
         return;
     }
-    new Transfer(*start(manager(), url, request), limits_, std::move(finish));
+    new Transfer(*start(manager(), url, std::move(request)), limits_, std::move(finish));
 }
 
 QNetworkAccessManager& QtHttp::manager() {
