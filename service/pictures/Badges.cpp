@@ -21,11 +21,6 @@ constexpr std::array<std::string_view, 5> divisions{
     "M-70-70 70 70V-70L-70 70Z",
 };
 
-template <class Table>
-auto pick(const Table& table, int style) {
-    return table[static_cast<std::size_t>(style) % table.size()];
-}
-
 Svg rays() {
     Svg shapes;
     for (int degrees = 0; degrees < 360; degrees += 20) {

@@ -28,11 +28,6 @@ constexpr std::array<Colour, 7> hairs{"#2A1A12", "#8A4A22", "#1B1B22", "#D9A441"
 constexpr std::array<Colour, 11> shirts{"#F0685F", "#5AA9F0", "#F2B84B", "#5CC98A", "#B58CF0", "#F6EEDF",
                                         "#E8833A", "#3E7CB1", "#E87EA1", "#49B6AE", "#D9C27A"};
 
-template <class Table>
-auto pick(const Table& table, int look) {
-    return table[static_cast<std::size_t>(look) % table.size()];
-}
-
 Svg head(int look, bool laughing) {
     const HairStyle style = pick(hairStyles, look);
     const Colour hair = pick(hairs, look);

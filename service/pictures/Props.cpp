@@ -73,7 +73,7 @@ Svg drawKeypad(Colour body, std::string_view display) {
 }
 
 Svg drawScreen(int question) {
-    const ScreenQuestion& shown = screenQuestions[static_cast<std::size_t>(question) % screenQuestions.size()];
+    const ScreenQuestion shown = pick(screenQuestions, question);
     Svg shapes =
         "<rect x='-150' y='-98' width='300' height='196' rx='18' fill='#9FD8F5' opacity='.08'/>"
         "<rect x='-140' y='-88' width='280' height='176' rx='10' fill='#1B2438' stroke='#0C0D10' stroke-width='7'/>"

@@ -15,7 +15,7 @@ constexpr int height = 420;
 
 Colour wallColour(int variant) {
     constexpr std::array<Colour, 5> walls{"#6B2E26", "#24493F", "#2B3C5C", "#6A4526", "#4A2C4E"};
-    return walls[static_cast<std::size_t>(variant) % walls.size()];
+    return pick(walls, variant);
 }
 
 /// The shapes as a photograph, darker towards its corners.
@@ -72,8 +72,7 @@ Svg team(int variant) {
                  placed(110, 62, 1, drawLamp()) + placed(530, 62, 1, drawLamp());
     for (int seat = 0; seat < 4; ++seat) {
         shapes += placed(100 + seat * 146, 228 + seat % 2 * 6, 1.08,
-                         drawPerson(variant * 4 + seat, poses[static_cast<std::size_t>(variant + seat) % poses.size()]),
-                         seat < 2 ? 3 : -3);
+                         drawPerson(variant * 4 + seat, pick(poses, variant + seat)), seat < 2 ? 3 : -3);
     }
     return shapes + counter(334) + placed(160, 372, 1.1, drawMug()) + placed(478, 368, 1.1, drawMug()) +
            placed(572, 374, 1.2, drawBottle("#3E8E4F")) +
@@ -121,9 +120,8 @@ Svg bar(int variant) {
             "<rect x='44' y='$1' width='322' height='8' fill='#A2683A'/>",
             {y - 44, y});
         for (int bottle = 0; bottle < 9; ++bottle) {
-            const auto kind = static_cast<std::size_t>(bottle * 2 + shelf + variant);
-            shapes +=
-                placed(69 + bottle * 34, y, kind % 3 == 0 ? 1.2 : 1.02, drawBottle(glasses[kind % glasses.size()]));
+            const int kind = bottle * 2 + shelf + variant;
+            shapes += placed(69 + bottle * 34, y, kind % 3 == 0 ? 1.2 : 1.02, drawBottle(pick(glasses, kind)));
         }
     }
     shapes += placed(560, 58, 1, drawLamp()) + placed(476, 196, 1.2, drawPerson(variant * 5 + 2, Pose::Toasting)) +
@@ -205,10 +203,9 @@ Drawing drawScene(Scene scene, int variant) {
 }
 
 Drawing drawVideoThumbnail(Scene scene, int variant) {
-    return photograph(
-        shapesOf(scene, variant) +
-        "<circle cx='320' cy='210' r='74' fill='#17191D' fill-opacity='.8' stroke='#F6EEDF' stroke-width='7'/>"
-        "<path d='M298 172 362 210 298 248Z' fill='#F6EEDF'/>");
+    return photograph(shapesOf(scene, variant) +
+                      "<circle cx='92' cy='328' r='62' fill='#17191D' stroke='#F6EEDF' stroke-width='7'/>"
+                      "<path d='M73 296 127 328 73 360Z' fill='#F6EEDF'/>");
 }
 
 Drawing drawPubFront(Emblem emblem, std::string_view name, int variant) {

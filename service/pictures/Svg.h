@@ -27,6 +27,12 @@ inline constexpr Colour gold = "#F2B84B";
 inline constexpr Colour keys[] = {"#F0685F", "#5AA9F0", "#5CC98A", "#F2B84B", "#B58CF0"};
 }  // namespace palette
 
+/// The table's entries in turn, as `variant` grows from 0.
+template <class Table>
+auto pick(const Table& table, int variant) {
+    return table[static_cast<std::size_t>(variant) % table.size()];
+}
+
 /// A text or a number that `fill` puts into a pattern.
 struct Slot {
     Slot(std::string_view value) : text(value) {}

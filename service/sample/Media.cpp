@@ -41,7 +41,7 @@ std::vector<Photo> eveningPhotos() {
                 "Dieci minuti di pausa: al bancone si discute ancora della domanda sette."),
         evening(Scene::Team, 2, "Il debutto",
                 "Prima serata e subito terzo posto. Hanno già prenotato per la prossima settimana."),
-        evening(Scene::Host, 4, "Il giro d'onore",
+        evening(Scene::Host, 9, "Il verdetto",
                 "Gli ultimi in classifica aspettano il verdetto con una certa apprensione."),
         evening(Scene::Winners, 5, "La finale regionale", "Trenta squadre in gara, e coriandoli fino a chiusura."),
     };

@@ -48,7 +48,7 @@ std::vector<Team> inventTeams() {
 }
 
 void playMonth(Tally& tally, int month, int weeks) {
-    const double skill = SeededRandom(tally.team->number).next();
+    const double skill = SeededRandom(tally.team->number + 500).next();
     SeededRandom random(static_cast<std::uint64_t>(month) * 1000 + tally.team->number);
     for (int week = 0; week < weeks; ++week) {
         // Nobody misses the first evening of a month, so its ranking is never empty.
