@@ -1,14 +1,15 @@
 # The three kinds of target that the project's folders declare.
 
-# quorvo_room(<name> [FLAT] [USES <target>...] [HIDES <target>...])
+# quorvo_room(<name> [FLAT] [FOLDERS <folder>...] [USES <target>...] [HIDES <target>...])
 #
-# The library quorvo_<name>, made of the current folder's sources (with FLAT, not of its subfolders').
+# The library quorvo_<name>, made of the current folder's sources (with FLAT, of no subfolder but FOLDERS).
 # Its headers are included as "<name>/X.h" and are found only by the targets that use it, so an include
 # that points the wrong way does not compile. HIDES names what the room needs but does not pass on.
 function(quorvo_room name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "FLAT" "" "USES;HIDES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "FLAT" "" "FOLDERS;USES;HIDES")
     if(ARG_FLAT)
-        file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+        list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+        file(GLOB sources CONFIGURE_DEPENDS *.cpp ${ARG_FOLDERS})
     else()
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     endif()

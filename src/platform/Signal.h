@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Owner.h"
@@ -19,6 +20,10 @@ public:
     void operator()(Args... args) const {
         const auto listeners = listeners_;
         for (const auto& listener : listeners) listener(args...);
+    }
+
+    bool heard() const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [](const auto& callback) { return callback.alive(); });
     }
 
 private:

@@ -1,0 +1,7 @@
+import Kit
+
+Box {
+    color: Theme.slate
+    borderColor: Theme.raised
+    radius: Theme.corner
+}
