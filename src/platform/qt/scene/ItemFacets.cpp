@@ -46,7 +46,7 @@ public:
         const auto hint = keyboard == Keyboard::Email     ? Qt::ImhEmailCharactersOnly
                           : keyboard == Keyboard::Contact ? Qt::ImhDialableCharactersOnly
                                                           : Qt::ImhNone;
-        editor_.setProperty("inputMethodHints", int{hint});
+        editor_.setProperty("inputMethodHints", static_cast<int>(hint));
     }
 
     void setFocused(bool focused) override {
