@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 
@@ -46,17 +47,17 @@ private:
     double startMs_;
 };
 
-/// A clock that moves only when told.
+/// A clock that moves only when told. Any thread may read it.
 class SimulatedClock final : public Clock {
 public:
     explicit SimulatedClock(Instant start = {}) : start_(start) {}
-    void advance(double ms) { elapsedMs_ += ms; }
+    void advance(double ms) { elapsedMs_ = elapsedMs_ + ms; }
     double elapsedMs() const override { return elapsedMs_; }
-    Instant now() const override { return {start_.ms + static_cast<std::int64_t>(elapsedMs_)}; }
+    Instant now() const override { return {start_.ms + static_cast<std::int64_t>(elapsedMs())}; }
 
 private:
     Instant start_;
-    double elapsedMs_ = 0;
+    std::atomic<double> elapsedMs_ = 0;
 };
 
 }  // namespace quorvo

@@ -6,6 +6,7 @@ Item {
 
     // "disabled" when it is read-only.
     property var frame: 1
+    readonly property Item editor: input.editor
 
     width: 296
     height: 40
