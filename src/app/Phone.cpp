@@ -28,14 +28,14 @@ std::filesystem::path dataDirectory(const Options& options) {
 Configuration configurationFor(const std::string& root) {
     const std::string tiles(profile::mapTileAddress);
     return {.URL_WEBSITE = root,
-            .token_developer{profile::developerToken},
-            .servicePassword{profile::servicePassword},
-            .FACEBOOK_APP_ID{profile::socialAppId},
-            .ADMOB_ACCOUNT_ID{profile::adUnitId},
-            .ANALYTICS_ID{profile::analyticsId},
+            .token_developer = std::string(profile::developerToken),
+            .servicePassword = std::string(profile::servicePassword),
+            .FACEBOOK_APP_ID = std::string(profile::socialAppId),
+            .ADMOB_ACCOUNT_ID = std::string(profile::adUnitId),
+            .ANALYTICS_ID = std::string(profile::analyticsId),
             .mapTileAddress = tiles.empty() ? root + "tiles/{z}/{x}/{y}.png" : tiles,
-            .storePageAddress{profile::storePageAddress},
-            .sharePictureAddress{profile::sharePictureAddress}};
+            .storePageAddress = std::string(profile::storePageAddress),
+            .sharePictureAddress = std::string(profile::sharePictureAddress)};
 }
 
 QSize windowSize(const Options& options) {
@@ -57,8 +57,8 @@ struct Phone::Service {
         if (!root.empty()) return;
         try {
             local.emplace(LocalService::Settings{.dataDir = dataDirectory(options) / "service",
-                                                 .developerToken{profile::developerToken},
-                                                 .servicePassword{profile::servicePassword},
+                                                 .developerToken = std::string(profile::developerToken),
+                                                 .servicePassword = std::string(profile::servicePassword),
                                                  .now = [&clock] { return clock.now(); }});
             root = local->root();
         } catch (const std::exception& error) {

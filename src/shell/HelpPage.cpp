@@ -7,7 +7,7 @@ namespace quorvo {
 
 namespace {
 
-std::string localised(std::string_view key) {
+std::string lookup(std::string_view key) {
     return device().localisation.lookup(key, "it");
 }
 
@@ -56,9 +56,9 @@ HelpPage::HelpPage() : OverlayPage("shell/HelpPage") {
 void HelpPage::setData(std::string_view myCodiceTitolo, std::string_view myCodiceDesc, bool senza_loghi) {
     myViewer_mc.setY(UI_mc.y() + UI_mc.height());
     myViewer_mc.setWindow(stage().width(), stage().height() - myViewer_mc.y() - (footer_mc.height() + 5));
-    myViewer_mc.showRecords(localised(myCodiceDesc));
+    myViewer_mc.showRecords(lookup(myCodiceDesc));
     titolo_txt.setFontSize(11 * stage().width() / 320);
-    titolo_txt.setHtml(localised(myCodiceTitolo));
+    titolo_txt.setHtml(lookup(myCodiceTitolo));
     footer_mc.setVisible(!senza_loghi);
 }
 
@@ -68,8 +68,8 @@ void HelpPage::myOnBack() {
 }
 
 ChiSiamoPage::ChiSiamoPage() : OverlayPage("shell/ChiSiamoPage") {
-    titolo_txt.setText(localised("IDS_CHISIAMO_TITOLO0QUORVOMOBILE"));
-    take<TextField>("descrizione_txt").setHtml(localised("IDS_CHISIAMO_DESC0QUORVOMOBILE"));
+    titolo_txt.setText(lookup("IDS_CHISIAMO_TITOLO0QUORVOMOBILE"));
+    take<TextField>("descrizione_txt").setHtml(lookup("IDS_CHISIAMO_DESC0QUORVOMOBILE"));
     onPress(*this, [] { app().closeChiSiamo(); });
 }
 

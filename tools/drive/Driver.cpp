@@ -17,6 +17,8 @@ std::mutex warningsLock;
 std::vector<std::string> warnings;
 
 void noteWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // A machine without a desktop has no runtime folder, and the app needs none.
+    if (message.startsWith(u"QStandardPaths")) return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
     const std::lock_guard lock(warningsLock);
     if (type == QtWarningMsg || type == QtCriticalMsg) warnings.push_back(message.toStdString());
@@ -156,7 +158,9 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::key(DriverKey key) {
-    const int code = key == DriverKey::Back ? Qt::Key_Escape : key == DriverKey::Next ? Qt::Key_Return : Qt::Key_Backspace;
+    const int code = key == DriverKey::Back   ? Qt::Key_Escape
+                     : key == DriverKey::Next ? Qt::Key_Return
+                                              : Qt::Key_Backspace;
     rig_->send(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier));
 }
 

@@ -67,7 +67,8 @@ QList<QQuickItem*> Inspector::match(std::string_view path) const {
 
         QList<QQuickItem*> below;
         for (QQuickItem* parent : matches) {
-            collect(*parent, [&](QQuickItem& item) { return answersTo(item, step.name); }, below);
+            collect(
+                *parent, [&](QQuickItem& item) { return answersTo(item, step.name); }, below);
         }
         matches = step.index ? below.mid(*step.index, 1) : below;
     }
@@ -101,7 +102,8 @@ void Inspector::addBranch(QQuickItem& parent, const std::string& path, std::vect
         return scene_.clipOf(item) && classOf(item) != "Clip" ? classOf(item) : std::string();
     };
     QList<QQuickItem*> named;
-    collect(parent, [&](QQuickItem& item) { return !labelOf(item).empty(); }, named);
+    collect(
+        parent, [&](QQuickItem& item) { return !labelOf(item).empty(); }, named);
 
     const QQuickItem* branch = nullptr;
     for (QQuickItem* item : named) {

@@ -9,7 +9,7 @@ Item {
         Panel {
             x: 12; y: 64; width: 296; height: parent.height - y - 60
 
-            Art { id: bulb; x: 148 - width / 2; y: 12; width: 44 + (Stage.height - 480) * 0.4; height: width; source: "bulb" }
+            Art { id: bulb; x: 148 - width / 2; y: 12; width: 80 + Math.max(0, Stage.height - 480) * 0.4; height: width; source: "bulb" }
             Label {
                 objectName: "descrizione_txt"
                 x: 14; y: bulb.y + bulb.height + 8; width: 268; height: parent.height - y - 8

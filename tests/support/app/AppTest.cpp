@@ -12,8 +12,8 @@ namespace quorvo {
 AppTest::AppTest() {
     const char* size = std::getenv("QUORVO_SIZE");
     // A Thursday evening, well inside its week and month.
-    options = parseOptions(std::array{"--size", size ? size : "320x480", "--seed", "1", "--date", "2026-03-19T21:00:00"},
-                           Program::Driver);
+    options = parseOptions(
+        std::array{"--size", size ? size : "320x480", "--seed", "1", "--date", "2026-03-19T21:00:00"}, Program::Driver);
     std::string folder = std::filesystem::temp_directory_path() / "quorvo-test-XXXXXX";
     options.dataDir = mkdtemp(folder.data());
     formerSink_ = setLogSink([this](std::string_view line) { log.append(line) += '\n'; });

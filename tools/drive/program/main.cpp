@@ -38,9 +38,12 @@ QJsonArray json(const std::vector<T>& items) {
 }
 
 QJsonObject json(const Driver::State& state) {
-    return {{"actual_view", json(state.actual_view)}, {"active_view", json(state.active_view)},
-            {"track", json(state.track)},             {"alert", json(state.alert)},
-            {"opened", json(state.opened)},           {"exited", state.exited}};
+    return {{"actual_view", json(state.actual_view)},
+            {"active_view", json(state.active_view)},
+            {"track", json(state.track)},
+            {"alert", json(state.alert)},
+            {"opened", json(state.opened)},
+            {"exited", state.exited}};
 }
 
 double duration(const std::string& text) {

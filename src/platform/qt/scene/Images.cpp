@@ -27,7 +27,8 @@ void Art::paint(QPainter& painter) {
     if (!drawable(area.size())) return;
 
     static QCache<QString, QImage> cache(artCacheBytes);
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(source_).arg(color_.rgb()).arg(area.width()).arg(area.height());
+    const QString key =
+        QStringLiteral("%1 %2 %3 %4").arg(source_).arg(color_.rgb()).arg(area.width()).arg(area.height());
     const QImage* known = cache.object(key);
     const QImage image = known ? *known : rasterise(area.size());
     if (!known) cache.insert(key, new QImage(image), image.sizeInBytes());  // The cache owns it.

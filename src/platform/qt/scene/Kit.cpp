@@ -27,8 +27,8 @@ void installKit() {
     qmlRegisterType<Box>("Kit", 1, 0, "Box");
     qmlRegisterType<Label>("Kit", 1, 0, "Label");
     qmlRegisterType<PictureItem>("Kit", 1, 0, "Picture");
-    qmlRegisterSingletonType<StageFacts>("Kit", 1, 0, "Stage",
-                                         [](QQmlEngine* engine, QJSEngine*) { return engine->findChild<StageFacts*>(); });
+    qmlRegisterSingletonType<StageFacts>(
+        "Kit", 1, 0, "Stage", [](QQmlEngine* engine, QJSEngine*) { return engine->findChild<StageFacts*>(); });
 }
 
 }  // namespace quorvo
