@@ -9,7 +9,7 @@ namespace quorvo {
 /// A moment, in milliseconds since the Unix epoch.
 struct Instant {
     std::int64_t ms = 0;
-    auto operator<=>(const Instant&) const = default;
+    auto operator<=>(const Instant&) const = default;  // NOLINT(modernize-use-nullptr): a slip of clang-tidy 14
 };
 
 /// A moment as the device's calendar and time zone show it.

@@ -7,6 +7,7 @@
 #include "app/Phone.h"
 #include "audio/AudioOutput.h"
 #include "net/QtHttp.h"
+#include "platform/Log.h"
 
 namespace quorvo {
 namespace {
@@ -54,6 +55,8 @@ int run(Options options, char** argv) {
         stage().tick();
     });
     frames.start(0);
+    QObject::connect(
+        &phone.window(), &QQuickWindow::frameSwapped, &frames, [] { trace("first frame"); }, Qt::SingleShotConnection);
     phone.window().show();
     return QGuiApplication::exec();
 }

@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "platform/Clock.h"
+
+namespace quorvo {
+namespace {
+
+double residentMegabytes(qint64 process) {
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(process));
+    return statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toDouble() / 256 : 0;
+}
+
+/// From the start of the process to its report of the first frame. The app's is a later start, on its own files.
+void firstFrame(benchmark::State& state, const char* program) {
+    const QTemporaryDir data;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+
+    const auto start = [&] {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+        const SystemClock clock;
+        process.start(path.c_str(), {"--size", "1080x1920", "--data-dir", data.path()});
+        for (QByteArray log; !log.contains("first frame"); log += process.readAll()) {
+            if (process.waitForReadyRead()) continue;
+            state.SkipWithError("no first frame");
+            break;
+        }
+        const double seconds = clock.elapsedMs() / 1000;
+        state.counters["resident_MB"] = residentMegabytes(process.processId());
+        process.kill();
+        process.waitForFinished();
+        return seconds;
+    };
+    start();
+    for ([[maybe_unused]] const auto iteration : state) state.SetIterationTime(start());
+}
+
+void asStart(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(firstFrame, app, "quorvo-mobile")->Name("start/first_frame")->Apply(asStart);
+BENCHMARK_CAPTURE(firstFrame, empty, "quorvo-empty-window")->Name("start/empty_window")->Apply(asStart);
+
+}  // namespace
+}  // namespace quorvo
