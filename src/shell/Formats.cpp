@@ -17,6 +17,23 @@ std::string decimalText(double number, Precision... precision) {
     return written.ec == std::errc() ? std::string(buffer.data(), written.ptr) : std::string();
 }
 
+/// In UTF-8, À to Þ are C3 80 to C3 9E, with × among them; like A to Z they lie this far below their small letters.
+constexpr int caseDistance = 32;
+
+/// Moves the letters that lie `from` above the capitals to `to` above them.
+std::string shiftLetters(std::string_view text, int from, int to) {
+    std::string shifted(text);
+    unsigned char before = 0;
+    for (char& c : shifted) {
+        const auto byte = static_cast<unsigned char>(c);
+        const int capital = byte - from;
+        const bool accented = before == 0xC3 && capital >= 0x80 && capital <= 0x9E && capital != 0x97;
+        if (accented || (capital >= 'A' && capital <= 'Z')) c = static_cast<char>(capital + to);
+        before = byte;
+    }
+    return shifted;
+}
+
 }  // namespace
 
 std::string shortestText(double number) {
@@ -30,13 +47,11 @@ std::string fixedText(double number, int decimals) {
 
 std::string numberDelimiter2(double num, std::string_view delimiter, int numCharGroup, int decimalPrecision) {
     if (!std::isfinite(num)) return {};
-    double whole = 0;
-    const double fraction = std::modf(std::abs(num), &whole);
-    std::string text = shortestText(whole);
-    for (int at = static_cast<int>(text.size()) - numCharGroup; numCharGroup > 0 && at > 0; at -= numCharGroup) {
-        text.insert(at, delimiter);
-    }
-    if (decimalPrecision > 0) text += fixedText(fraction, decimalPrecision).substr(1);
+    const double magnitude = std::abs(num);
+    std::string text =
+        decimalPrecision > 0 ? fixedText(magnitude, decimalPrecision) : shortestText(std::trunc(magnitude));
+    const auto digits = static_cast<int>(std::min(text.find('.'), text.size()));
+    for (int at = digits - numCharGroup; numCharGroup > 0 && at > 0; at -= numCharGroup) text.insert(at, delimiter);
     return num < 0 ? "-" + text : text;
 }
 
@@ -54,16 +69,11 @@ std::string_view monthName(int month) {
 }
 
 std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    unsigned char before = 0;
-    for (char& c : lower) {
-        const auto byte = static_cast<unsigned char>(c);
-        // In UTF-8, À to Þ are C3 80 to C3 9E, with × among them; like A to Z they lie 32 below their small letters.
-        const bool accented = before == 0xC3 && byte >= 0x80 && byte <= 0x9E && byte != 0x97;
-        if (accented || (byte >= 'A' && byte <= 'Z')) c = static_cast<char>(byte + 32);
-        before = byte;
-    }
-    return lower;
+    return shiftLetters(text, 0, caseDistance);
+}
+
+std::string upperCase(std::string_view text) {
+    return shiftLetters(text, caseDistance, 0);
 }
 
 std::size_t characterCount(std::string_view text) {

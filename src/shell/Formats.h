@@ -22,8 +22,9 @@ std::string dayMonthYear(const Date& date);
 /// "Gennaio" for 1.
 std::string_view monthName(int month);
 
-/// Lower case, the accented letters of Western Europe included.
+/// These two know the accented letters of Western Europe.
 std::string lowerCase(std::string_view text);
+std::string upperCase(std::string_view text);
 /// Characters, not bytes.
 std::size_t characterCount(std::string_view text);
 
