@@ -81,7 +81,8 @@ Shown Inspector::describe(QQuickItem& item) const {
     Shown shown{.className = classOf(item),
                 .name = item.objectName().toStdString(),
                 .area = {area.x(), area.y(), area.width(), area.height()},
-                .alpha = clip ? clip->alpha() : item.opacity()};
+                .alpha = clip ? clip->alpha() : item.opacity(),
+                .pressable = clip && clip->pressed.heard()};
 
     if (const QVariant frame = item.property("frame"); frame.typeId() == QMetaType::QString) {
         shown.frame = frame.toString().toStdString();

@@ -22,6 +22,8 @@ struct Shown {
     std::optional<std::string> text;
     /// A text that does not fit its field.
     bool cut = false;
+    /// Something happens when it is pressed.
+    bool pressable = false;
 };
 
 /// A command that cannot be carried out.
