@@ -121,7 +121,7 @@ void TViewerBase::scrollBy(int dY) {
 void TViewerBase::hideRowsOutOfSight() {
     const double top = -target_mc.y();
     const double bottom = top + settings_.maskShift + h1_;
-    for (const Slot& slot : myItemArray) slot.row->setVisible(slot.bottom >= top && slot.top <= bottom);
+    for (const Slot& slot : myItemArray) slot.row->setInSight(slot.bottom >= top && slot.top <= bottom);
 }
 
 }  // namespace quorvo

@@ -22,6 +22,8 @@ public:
 
     /// How far below this row's top the next one starts, the gap aside.
     virtual double advance() const { return height(); }
+    /// Told after each fill and each movement of the list.
+    virtual void setInSight(bool inSight) { setVisible(inSight); }
 
 protected:
     /// A tap is a release on the row within 250 ms of a press on it.
