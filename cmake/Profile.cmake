@@ -34,7 +34,9 @@ quorvo_setting(SERVICE_PASSWORD "eight lowercase letters and a digit" "${letters
 quorvo_setting(SOCIAL_APP_ID "the social network's application id" "[0-9]+" "000000000000000")
 quorvo_setting(AD_UNIT_ID "the ad network's unit id" ".+/[0-9]+" "locale-0000000000000000/0000000000")
 quorvo_setting(ANALYTICS_ID "the analytics tracking id" ".+" "locale-00000000-1")
-quorvo_setting(MAP_TILE_ADDRESS "the address of a map tile, with {z}, {x} and {y}" "https?://.+" "")
+quorvo_setting(MAP_TILE_ADDRESS "the address of a map tile, with {z}, {x} and {y}, and {r} for @2x or @3x"
+               "https?://.+" "")
+quorvo_setting(MAP_CREDIT "the credit line that the map's tiles require" ".+" "Dati: Natural Earth")
 quorvo_setting(STORE_PAGE_ADDRESS "the app's page in the store" "https?://.+" "https://quorvo.example/app")
 quorvo_setting(SHARE_PICTURE_ADDRESS "a picture of the app, 300 pixels wide" "https?://.+"
                "https://quorvo.example/app-300.png")

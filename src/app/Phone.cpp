@@ -33,7 +33,8 @@ Configuration configurationFor(const std::string& root) {
             .FACEBOOK_APP_ID = std::string(profile::socialAppId),
             .ADMOB_ACCOUNT_ID = std::string(profile::adUnitId),
             .ANALYTICS_ID = std::string(profile::analyticsId),
-            .mapTileAddress = tiles.empty() ? root + "tiles/{z}/{x}/{y}.png" : tiles,
+            .mapTileAddress = tiles.empty() ? root + "tiles/{z}/{x}/{y}{r}.png" : tiles,
+            .mapCredit = std::string(profile::mapCredit),
             .storePageAddress = std::string(profile::storePageAddress),
             .sharePictureAddress = std::string(profile::sharePictureAddress)};
 }

@@ -26,6 +26,7 @@ struct Configuration {
     std::string ANALYTICS_ID;
     /// With {z}, {x} and {y}.
     std::string mapTileAddress;
+    std::string mapCredit;
     /// The link and the picture of a shared post.
     std::string storePageAddress;
     std::string sharePictureAddress;

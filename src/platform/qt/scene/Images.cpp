@@ -73,6 +73,7 @@ void PictureItem::setImage(QImage image) {
 void PictureItem::paint(QPainter& painter) {
     if (image_.isNull() || size().isEmpty()) return;
     const QRect area = enterPixels(painter);
+    if (fill_ == Rough) return painter.drawImage(area, image_);
     if (!drawable(area.size())) return;
     if (shown_.size() != area.size()) shown_ = fitted(area.size());
     painter.drawImage(area.topLeft(), shown_);

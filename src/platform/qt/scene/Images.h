@@ -36,7 +36,8 @@ class PictureItem : public PaintedItem {
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
 
 public:
-    enum Fill { Stretch, Fit, Cover };
+    /// `Rough` stretches without smoothing and keeps no copy: for a stand-in that is shown for a moment.
+    enum Fill { Stretch, Fit, Cover, Rough };
     Q_ENUM(Fill)
 
     using PaintedItem::PaintedItem;

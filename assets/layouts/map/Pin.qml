@@ -1,0 +1,3 @@
+import Kit
+
+Art { width: 18; height: 26; source: "map-pin" }
