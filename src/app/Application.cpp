@@ -1,13 +1,18 @@
 #include "app/Application.h"
 
+#include "dadu/menu/Gioca.h"
+
 namespace quorvo {
 
-void Application::openGioca(const std::string&) {
-    openDashBoard();
+void Application::openGioca(const std::string& autostart) {
+    if (myGioca) return hostAgain(*myGioca);
+    myGioca = &host<Gioca>(autostart);
+    myGioca->start();
 }
 
 void Application::reOpenGiocaFromClassifica() {
-    openDashBoard();
+    openGioca("");
+    myGioca->resume();
 }
 
 void Application::openModificaProfilo() {

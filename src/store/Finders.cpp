@@ -47,6 +47,10 @@ struct Wanted {
     bool keywordsApart;
 };
 
+bool fits(const i_Domanda& question, bool seen, int level) {
+    return (seen ? question.views() > 0 : question.isNew()) && question.liv_diff == level;
+}
+
 RefList<i_Domanda> take(const Wanted& wanted, const i_MobilePacchetto& pack, RefList<i_Domanda>* escludi,
                         Random& random) {
     sortDomandeMenoUsciteEConParolaChiave(pack.domande, random);
@@ -55,9 +59,7 @@ RefList<i_Domanda> take(const Wanted& wanted, const i_MobilePacchetto& pack, Ref
     auto taken = RefList<i_Domanda>::makeEmpty();
     for (const auto& question : pack.domande) {
         if (static_cast<int>(taken.size()) >= wanted.count) break;
-        const bool fits =
-            (wanted.seen ? question->views() > 0 : question->isNew()) && question->liv_diff == wanted.level;
-        if (!fits || isExcluded(*question, drawn, wanted.keywordsApart)) continue;
+        if (!fits(*question, wanted.seen, wanted.level) || isExcluded(*question, drawn, wanted.keywordsApart)) continue;
         question->PacchettoId = pack.Id;
         taken.push_back(question);
         drawn.push_back(question);
@@ -85,6 +87,17 @@ RefList<i_Domanda> QuorvoMobileDB::findDomandeForPartitaTematicaInedite(Random& 
     const int count = shareOf(totale_domande, percentuale_per_pacchetto);
     return take({.seen = false, .level = livello, .count = count, .keywordsApart = parola_chiave_esclusione},
                 *pacchetto.record, escludi, random);
+}
+
+bool QuorvoMobileDB::holdCandidate(const std::vector<PackHandle>& packs, bool seen, const RefList<i_Domanda>& escludi) {
+    for (const PackHandle& pack : packs) {
+        for (const auto& question : pack.record->domande) {
+            for (const int level : {1, 2, 3, 4}) {
+                if (fits(*question, seen, level) && !isExcluded(*question, escludi, false)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 int QuorvoMobileDB::calcolaDomandePacchettiSelezionatiInedite(const std::vector<PackHandle>& myPacchettiSelected) {

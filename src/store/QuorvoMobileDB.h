@@ -78,6 +78,8 @@ struct QuorvoMobileDB {
                                                                    double percentuale_per_pacchetto,
                                                                    RefList<i_Domanda>* escludi = nullptr,
                                                                    bool parola_chiave_esclusione = true);
+    /// Whether the finder of seen, or of new, questions could still take one of level 1 to 4, keywords aside.
+    static bool holdCandidate(const std::vector<PackHandle>& packs, bool seen, const RefList<i_Domanda>& escludi);
     static int calcolaDomandePacchettiSelezionatiInedite(const std::vector<PackHandle>& myPacchettiSelected);
     static int calcolaDomandePacchettiSelezionatiEdite(const std::vector<PackHandle>& myPacchettiSelected);
 

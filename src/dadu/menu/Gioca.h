@@ -1,0 +1,65 @@
+#pragma once
+
+#include "dadu/menu/Gioca_PartitaTematica_Viewer.h"
+#include "shell/Widgets.h"
+
+namespace quorvo {
+
+class Gioca_ConfiguraAllenamentoSettimanale;
+
+/// The play menu: the choice of packs, and the host of every screen that lies between it and a game.
+class Gioca final : public TNavigationBase {
+public:
+    explicit Gioca(std::string autostart = "");
+
+    void start() override;
+    void myOnBack() override;
+
+    /// In list order.
+    std::vector<PackHandle> getPacchettiSelezionati() const { return myViewer_mc.ticked(); }
+    void onBackToGiocaFromConfiguraAllenamentoSettimanale();
+    /// After the rankings: gives the back key to the screen that opened them.
+    void resume();
+
+private:
+    void showPacchettiInstallati();
+    void refreshPulsantiRegistrazione();
+    void onGioca();
+
+    /// Header, list and footer make way for a child screen.
+    void spostaPulsantiASinistra(Action done = {});
+    void spostaPulsantiADestra(Action done = {});
+    /// Slides a child screen out and the rebuilt menu in, then removes the child.
+    void returnFrom(Clip& child);
+
+    // The download before a game, step by step: GiocaDownload.cpp.
+    void startLoadingConfiguraDispositivo();
+    void configuraDispositivoDomandeIniziali();
+    void offerSeed();
+    void downloadArchive();
+    void refreshADV();
+    void configuraDomandeSettimanali();
+    void resyncDomande();
+    void endDownload();
+    void abandonDownload();
+    void startPartitaSettimanale();
+    /// That step, unless the player has left the menu by then.
+    Callback<> next(void (Gioca::*step)());
+
+    const std::string autostart;
+    Clip& background_legno_mc = take("background_legno_mc");
+    Clip& logo_legno_mc = take("logo_legno_mc");
+    Clip& header_mc = take("header_mc");
+    HelpIcon& help_mc = take<HelpIcon>("header_mc/help_mc");
+    Clip& footer_mc = take("footer_mc");
+    Clip& market_mc = take("footer_mc/market_mc");
+    /// The play button.
+    Clip& registrati_mc = take("footer_mc/registrati_mc");
+    Clip& scaricamentoDomandeInCorsoMc_mc = take("scaricamentoDomandeInCorsoMc_mc");
+    Gioca_PartitaTematica_Viewer& myViewer_mc = take<Gioca_PartitaTematica_Viewer>("myViewer_mc");
+
+    Watched<Gioca_ConfiguraAllenamentoSettimanale> myGioca_ConfiguraAllenamentoSettimanale;
+    Owner download_;
+};
+
+}  // namespace quorvo

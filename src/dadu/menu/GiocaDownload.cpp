@@ -1,0 +1,109 @@
+// The play menu's download before a game: archive, adverts, weekly pack, resynchronisation.
+// A reply is stored even when the player has left, so its handler belongs to the app; only the next step is the menu's.
+
+#include "dadu/menu/Downloads.h"
+#include "dadu/menu/Gioca.h"
+#include "platform/Log.h"
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+namespace {
+
+std::function<void(const Fault&)> traceThen(Callback<> step) {
+    return [step = std::move(step)](const Fault& fault) {
+        trace("Download failed: " + fault.code + " " + fault.description);
+        step();
+    };
+}
+
+}  // namespace
+
+Callback<> Gioca::next(void (Gioca::*step)()) {
+    return {download_, [this, step] { (this->*step)(); }};
+}
+
+void Gioca::startLoadingConfiguraDispositivo() {
+    Clip& clip = scaricamentoDomandeInCorsoMc_mc;
+    calculateScaleFactorW(clip);
+    percentualeToPixel(clip, -1, 60);
+    slide(myTween4, clip, (stage().width() - clip.width()) / 2, Ease::StrongOut);
+}
+
+void Gioca::configuraDispositivoDomandeIniziali() {
+    if (!database().myDomande.empty()) return refreshADV();
+    if (!database().myUser || !database().myUser->Id) return abandonDownload();
+    app().myDatabaseMaster() ? offerSeed() : downloadArchive();
+}
+
+void Gioca::offerSeed() {
+    const auto onResult = [accepted = next(&Gioca::refreshADV),
+                           refused = next(&Gioca::downloadArchive)](const Ref<RisultatoBoolean>& reply) {
+        if (reply->failed()) return refused();
+        if (database().myDomande.empty()) database().myDomande = app().myDatabaseMaster()->myDomande;
+        accepted();
+    };
+    app().myMobileClient.getListaDomandeIniziali_v2(database().myUser->Id, sortedSeedIds(*app().myDatabaseMaster()),
+                                                    {app(), onResult, traceThen(next(&Gioca::abandonDownload))});
+}
+
+void Gioca::downloadArchive() {
+    const Callback<> stored(download_, [this] {
+        // Without a seed the archive's card was built empty, and would give this game no questions.
+        if (!app().myDatabaseMaster()) showPacchettiInstallati();
+        refreshADV();
+    });
+    const auto onResult = [stored, refused = next(&Gioca::myOnBack)](const Ref<r_Domanda>& reply) {
+        if (reply->failed() && reply->errorCode() != "gia_inizializzato") return refused();
+        if (database().myDomande.empty()) storeArchive(database(), reply->result);
+        stored();
+    };
+    app().myMobileClient.getListaDomandeIniziali(database().myUser->Id,
+                                                 {app(), onResult, traceThen(next(&Gioca::abandonDownload))});
+}
+
+void Gioca::refreshADV() {
+    app().refreshADV({download_, [this] {
+                          configuraDomandeSettimanali();
+                          app().flushDatabase();
+                      }});
+}
+
+void Gioca::configuraDomandeSettimanali() {
+    const auto onResult = [resync = next(&Gioca::resyncDomande)](const Ref<r_DomandaPacchetti>& reply) {
+        if (!reply->failed() && storeWeeklyPack(database(), reply->result)) app().flushDatabase();
+        resync();
+    };
+    const Callback<> failed(download_,
+                            [this] { database().myDomandeSettimanali.empty() ? abandonDownload() : resyncDomande(); });
+    app().myMobileClient.getListaDomandeSettimanali({app(), onResult, traceThen(failed)});
+}
+
+void Gioca::resyncDomande() {
+    const int version = database().resync_version;
+    const Callback<> end = next(&Gioca::endDownload);
+    const auto onResult = [version, end](const Ref<r_resyncDomande>& reply) {
+        // Once another reply has moved the version on, this one would bring the same games a second time.
+        if (reply->result && database().resync_version == version) {
+            mergeResync(database(), *reply->result);
+            app().flushDatabase();
+        }
+        end();
+    };
+    app().myMobileClient.resyncDomande(version, firstQuestionIds(database()), List<Text>::makeEmpty(),
+                                       {app(), onResult, traceThen(end)});
+}
+
+void Gioca::endDownload() {
+    Clip& clip = scaricamentoDomandeInCorsoMc_mc;
+    myTween4.stop();
+    slide(myTween1, clip, -clip.width(), Ease::StrongIn, [this] { startPartitaSettimanale(); });
+}
+
+void Gioca::abandonDownload() {
+    myTween4.stop();
+    slide(myTween1, scaricamentoDomandeInCorsoMc_mc, stage().width() + 100, Ease::StrongIn,
+          [this] { spostaPulsantiADestra(); });
+}
+
+}  // namespace quorvo
