@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "account/Gioca_Registrati_ModificaProfilo.h"
 #include "dadu/menu/Gioca.h"
 
 namespace quorvo {
@@ -16,7 +17,7 @@ void Application::reOpenGiocaFromClassifica() {
 }
 
 void Application::openModificaProfilo() {
-    openDashBoard();
+    host<Gioca_Registrati_ModificaProfilo>().start();
 }
 
 void Application::openClassificheMobileSettimanali() {

@@ -1,0 +1,12 @@
+import Kit
+
+Item {
+    Wood { objectName: "background_legno_mc" }
+    AccountForm {
+        objectName: "UI_mc"
+        title: "Il tuo profilo"
+        heading: "La tua tessera"
+        text: "Per salvare scrivi la password, la solita o una nuova. Cellulare e nickname non cambiano."
+        action: "SALVA"
+    }
+}

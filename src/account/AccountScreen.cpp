@@ -1,0 +1,101 @@
+#include "account/AccountScreen.h"
+
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+AccountScreen::AccountScreen(Layout layout, double stepSeconds)
+    : TNavigationBase(std::move(layout)), stepSeconds_(stepSeconds) {
+    onPress(UI_mc.take("myBack_mc"), [this] { myOnBack(); });
+    onPress(UI_mc.take("myChiSiamo_mc"), [] { app().openChiSiamo(); });
+    UI_mc.take<HelpIcon>("myTerminiECondizioni_mc")
+        .setData("IDS_TERMINIECONDIZIONI_TITOLO0QUORVOMOBILE", "IDS_TERMINIECONDIZIONI_DESC0QUORVOMOBILE");
+}
+
+void AccountScreen::start() {
+    setActiveView();
+    calculateScaleFactorW(UI_mc);
+    calculatePositionCenterY(UI_mc);
+}
+
+void AccountScreen::leave() {
+    visit_.renew();
+    myTween1.stop();
+    // What lies off to the left would be dragged across the stage as the screen goes out to the right.
+    const auto hideIfAside = [](Clip* clip) {
+        if (clip && clip->x() < 0) clip->hide();
+    };
+    hideIfAside(&UI_mc);
+    hideIfAside(myGioca_Registrati_CheckRegistrazione);
+}
+
+void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard) {
+    input.PROMPT = std::move(prompt);
+    input.PROMPT_COLOR = 0xCCCCCC;
+    input.textColor = 0x000000;
+    input.start();
+    input.setAsPrompt();
+    input.myText.setKeyboard(keyboard);
+}
+
+std::string AccountScreen::storedAccountId() {
+    return database().myUser ? orEmpty(database().myUser->Id) : "";
+}
+
+void AccountScreen::step(Clip& clip, double toX, Ease ease, Action done) {
+    myTween1.slide(clip, toX, stepSeconds_, ease, std::move(done));
+}
+
+void AccountScreen::park(TNavigationBase& panel) {
+    panel.start();
+    panel.setX(offRight());
+}
+
+void AccountScreen::bringToCentre(Clip& panel, Action done) {
+    step(panel, (stage().width() - panel.width()) / 2, Ease::StrongOut, std::move(done));
+}
+
+void AccountScreen::waitFor(Action send) {
+    auto& panel = add<Gioca_Registrati_CheckRegistrazione>();
+    myGioca_Registrati_CheckRegistrazione = &panel;
+    park(panel);
+    step(UI_mc, offLeft(UI_mc), Ease::StrongIn, [this, &panel, send = std::move(send)] { bringToCentre(panel, send); });
+}
+
+void AccountScreen::comeBack() {
+    step(*myGioca_Registrati_CheckRegistrazione, offRight(), Ease::StrongIn, [this] {
+        myGioca_Registrati_CheckRegistrazione->remove();
+        step(UI_mc, 0, Ease::StrongOut);
+    });
+}
+
+void AccountScreen::confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut) {
+    
+    step(*myGioca_Registrati_CheckRegistrazione, offLeft(*myGioca_Registrati_CheckRegistrazione), Ease::StrongIn, [this, mode, wayOut = std::move(wayOut)] {
+        auto& panel = add<Gioca_Registrati_CheckRegistrazione_OK>(mode, wayOut);
+        park(panel);
+        bringToCentre(panel);
+    });
+}
+
+Responder<r_User_Single> AccountScreen::accountResponder(Token token, Action stored, Refused refused) {
+    const Callback<> succeed(visit_, std::move(stored));
+    const Callback<const std::string&> fail(visit_, [this, refused = std::move(refused)](const std::string& code) {
+        refused(code);
+        comeBack();
+    });
+    const auto onResult = [token, succeed, fail](const Ref<r_User_Single>& reply) {
+        if (reply->failed()) return fail(reply->errorCode());
+        if (!reply->result) return fail("");
+        QuorvoMobileDB& db = database();
+        db.myUser = reply->result;
+        db.myUser->password = "";
+        if (token == Token::Replace) db.token = db.myUser->UserSessionID;
+        db.is_registrato = true;
+        app().flushDatabase();
+        succeed();
+    };
+    return {app(), onResult, [fail](const Fault&) { fail(""); }};
+}
+
+}  // namespace quorvo

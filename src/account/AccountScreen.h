@@ -1,0 +1,61 @@
+#pragma once
+
+#include "account/AccountPanels.h"
+#include "api/Responder.h"
+#include "shell/QuorvoStageTextInput.h"
+#include "shell/Widgets.h"
+
+namespace quorvo {
+
+struct r_User_Single;
+
+/// What the access screen and the two forms share: the keys around their layout, the look of their inputs, and the
+/// wait sequence of a call to the service.
+class AccountScreen : public TNavigationBase {
+public:
+    void start() override;
+    /// The screen is on its way out. A call not yet sent is dropped; the reply to one under way shows nothing.
+    virtual void leave();
+
+protected:
+    /// What a successful call does to the session token.
+    enum class Token { Replace, Keep };
+    /// Gets the service's error code; "" for a fault, a lost connection or a reply without an account.
+    using Refused = std::function<void(const std::string&)>;
+
+    /// `stepSeconds` is the time of each slide of the wait sequence.
+    AccountScreen(Layout layout, double stepSeconds);
+
+    QuorvoStageTextInput& takeInput(std::string_view name) { return UI_mc.take<QuorvoStageTextInput>(name); }
+    static void startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard = Keyboard::Default);
+    /// The account that a login or a registration takes over from; "" when the device has none.
+    static std::string storedAccountId();
+
+    /// True when nothing moves and no call is under way.
+    bool ready() const { return canITween() && !myGioca_Registrati_CheckRegistrazione; }
+    /// Slides the layout out and the wait panel in, and then lets `send` make the call.
+    void waitFor(Action send);
+    /// Slides the wait panel out and the layout back.
+    void comeBack();
+    /// Slides the wait panel on, and the success panel in after it.
+    void confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut);
+    /// Stores the account of the reply, also when the screen has been left. Otherwise it goes on to `stored`, or to
+    /// `refused` and back to the layout.
+    Responder<r_User_Single> accountResponder(Token token, Action stored, Refused refused);
+
+    Clip& UI_mc = take("UI_mc");
+    HelpIcon& help_mc = UI_mc.take<HelpIcon>("help_mc");
+    /// Owns what the screen hears from outside, until it is left.
+    Owner visit_;
+
+private:
+    void step(Clip& clip, double toX, Ease ease, Action done = {});
+    /// Starts the panel beyond the right edge.
+    static void park(TNavigationBase& panel);
+    void bringToCentre(Clip& panel, Action done = {});
+
+    const double stepSeconds_;
+    Watched<Gioca_Registrati_CheckRegistrazione> myGioca_Registrati_CheckRegistrazione;
+};
+
+}  // namespace quorvo

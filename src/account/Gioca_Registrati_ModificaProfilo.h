@@ -1,0 +1,24 @@
+#pragma once
+
+#include "account/AccountForm.h"
+
+namespace quorvo {
+
+/// The profile of a registered player, who may change all of it but the mobile number and the nickname.
+class Gioca_Registrati_ModificaProfilo final : public AccountForm {
+public:
+    Gioca_Registrati_ModificaProfilo();
+
+    void start() override;
+    void startTesti() override;
+    void myOnBack() override;
+
+private:
+    void onCheckRegistrazione() override;
+    void explainRefusal(const std::string& code);
+    void onBackToAggiornaProfiloFromRegistrazioneOK();
+
+    Clip& background_legno_mc = take("background_legno_mc");
+};
+
+}  // namespace quorvo
