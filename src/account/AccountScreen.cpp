@@ -70,12 +70,12 @@ void AccountScreen::comeBack() {
 }
 
 void AccountScreen::confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut) {
-    
-    step(*myGioca_Registrati_CheckRegistrazione, offLeft(*myGioca_Registrati_CheckRegistrazione), Ease::StrongIn, [this, mode, wayOut = std::move(wayOut)] {
-        auto& panel = add<Gioca_Registrati_CheckRegistrazione_OK>(mode, wayOut);
-        park(panel);
-        bringToCentre(panel);
-    });
+    step(*myGioca_Registrati_CheckRegistrazione, offLeft(*myGioca_Registrati_CheckRegistrazione), Ease::StrongIn,
+         [this, mode, wayOut = std::move(wayOut)] {
+             auto& panel = add<Gioca_Registrati_CheckRegistrazione_OK>(mode, wayOut);
+             park(panel);
+             bringToCentre(panel);
+         });
 }
 
 Responder<r_User_Single> AccountScreen::accountResponder(Token token, Action stored, Refused refused) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/QuorvoMobile.h"
+#include "support/app/AppTest.h"
+
+namespace quorvo {
+
+/// The app at its home screen, and a player who may open an account in it.
+class PlayerTest : public AppTest {
+protected:
+    static constexpr const char* mail = "nicco@example.org";
+    static constexpr const char* secret = "perché-no-71";
+
+    PlayerTest() { launchToHome(); }
+
+    /// Opens an account at the service; the app knows nothing of it.
+    Ref<i_User> openAccount(const std::string& email = mail, const std::string& nickname = "Gufo") {
+        Ref<i_User> account;
+        app().myUser.registraUser(email, secret, "Niccolò", "De Rossi", nickname, 0, "Verona", 0, 0, "1", "+39045123",
+                                  2, "", "", {}, {app(), [&](const auto& reply) { account = reply->result; }});
+        wait(50);
+        return account;
+    }
+
+    /// Restarts the app as that of a registered player.
+    void beRegistered() {
+        live().myUser = openAccount();
+        live().token = live().myUser->UserSessionID;
+        live().is_registrato = true;
+        app().flushDatabase();
+        launchToHome();
+    }
+
+    void fillRegistration() {
+        typeInto("nome", "Niccolò");
+        typeInto("cognome", "De Rossi");
+        typeInto("citta", "Forlì");
+        typeInto("cell", "+39045123");
+        typeInto("nickname", "Gufo");
+        typeInto("email", mail);
+        typeInto("password", secret);
+    }
+
+    void expectNowhere(const std::vector<std::string>& secrets) {
+        for (const std::string& text : secrets) {
+            EXPECT_EQ(storedBytes().find(text), std::string::npos) << text << " is in the database file";
+            EXPECT_EQ(log.find(text), std::string::npos) << text << " is in the log";
+        }
+    }
+
+    /// The ways in which a call fails without saying why.
+    template <typename Reply>
+    std::vector<std::function<void()>> silentFailures(const std::string& method) {
+        return {[=, this] { gateway.drop(method); }, [=, this] { gateway.fault(method); },
+                [=, this] { gateway.refuse<Reply>(method, "errore_generico"); },
+                [=, this] { gateway.answer(method, makeRef<Reply>()); }};
+    }
+
+    /// The arguments of the latest call, as texts; "null" for one without a value.
+    std::vector<std::string> sent(std::string_view method, const std::vector<std::size_t>& indices) {
+        const Gateway::Call call = gateway.calls(method).at(gateway.calls(method).size() - 1);
+        std::vector<std::string> texts;
+        texts.reserve(indices.size());
+        for (const std::size_t index : indices) texts.push_back(call.argument<Text>(index).value_or("null"));
+        return texts;
+    }
+};
+
+}  // namespace quorvo
