@@ -21,6 +21,7 @@ void Gioca::start() {
     calculatePositionCenterX(logo_legno_mc);
     calculateScaleFactorW(header_mc);
     calculateScaleFactorW(footer_mc);
+    onPress(market_mc, [this] { onMarket(); });
     onPress(registrati_mc, [this] { onGioca(); });
     onPress(take("header_mc/back_mc"), [this] { myOnBack(); });
     refreshPulsantiRegistrazione();
@@ -32,6 +33,7 @@ void Gioca::start() {
 
     setActiveView();
     startSoundBase(menuTrack);
+    if (!autostart.empty()) start_registration();
 }
 
 void Gioca::showPacchettiInstallati() {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "account/AccessHost.h"
 #include "dadu/menu/Gioca_PartitaTematica_Viewer.h"
 #include "shell/Widgets.h"
 
 namespace quorvo {
 
 class Gioca_ConfiguraAllenamentoSettimanale;
+class Gioca_QvMarket;
+class Gioca_RegistratiHome;
 
 /// The play menu: the choice of packs, and the host of every screen that lies between it and a game.
-class Gioca final : public TNavigationBase {
+class Gioca final : public TNavigationBase, public AccessHost {
 public:
     explicit Gioca(std::string autostart = "");
 
@@ -18,6 +21,11 @@ public:
     /// In list order.
     std::vector<PackHandle> getPacchettiSelezionati() const { return myViewer_mc.ticked(); }
     void onBackToGiocaFromConfiguraAllenamentoSettimanale();
+    void onBackToGiocaFromQvMarket();
+    /// Replaces the market by the access screen.
+    void onBackToGiocaFromQvMarketNonRegistrato();
+    void onBackToGiocaFromRegistrati() override;
+    void onBackToGiocaFromRegistrazioneOK() override;
     /// After the rankings: gives the back key to the screen that opened them.
     void resume();
 
@@ -31,6 +39,11 @@ private:
     void spostaPulsantiADestra(Action done = {});
     /// Slides a child screen out and the rebuilt menu in, then removes the child.
     void returnFrom(Clip& child);
+
+    // The market and the access screen: GiocaMarketAndAccess.cpp.
+    void onMarket();
+    void start_registration();
+    void openAccessScreen();
 
     // The download before a game, step by step: GiocaDownload.cpp.
     void startLoadingConfiguraDispositivo();
@@ -59,6 +72,8 @@ private:
     Gioca_PartitaTematica_Viewer& myViewer_mc = take<Gioca_PartitaTematica_Viewer>("myViewer_mc");
 
     Watched<Gioca_ConfiguraAllenamentoSettimanale> myGioca_ConfiguraAllenamentoSettimanale;
+    Watched<Gioca_QvMarket> myGioca_QvMarket;
+    Watched<Gioca_RegistratiHome> myGioca_RegistratiHome;
     Owner download_;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "api/Entity/Mobile/Pacchetti/vo/MobilePacchetto.h"
+#include "platform/display/Picture.h"
+#include "platform/display/TextField.h"
+#include "shell/TViewerBase.h"
+
+namespace quorvo {
+
+/// The card of a pack: a row of the market's list, or the head of its detail page. The two layouts have
+/// the name and the picture in common.
+class Gioca_QvMarket_Viewer_Item final : public TViewerItem {
+public:
+    explicit Gioca_QvMarket_Viewer_Item(Layout layout = "dadu/market/Gioca_QvMarket_Viewer_Item");
+
+    void showInList(int width, const Ref<i_MobilePacchetto>& pack, Action onClick);
+    void showInDetail(const Ref<i_MobilePacchetto>& pack);
+    void setIsAcquistato();
+
+    const Ref<i_MobilePacchetto>& record() const { return record_; }
+
+private:
+    void setData(const Ref<i_MobilePacchetto>& pack);
+    void showPriceTag();
+    void setTagText(std::string_view text);
+
+    TextField& titolo_txt = take<TextField>("titolo_txt");
+    Picture& target_mc = take<Picture>("target_mc");
+    Ref<i_MobilePacchetto> record_;
+};
+
+/// The market's list of packs.
+class Gioca_QvMarket_Viewer final : public TViewerBase {
+public:
+    using Card = Gioca_QvMarket_Viewer_Item;
+
+    explicit Gioca_QvMarket_Viewer(Layout layout);
+    void showRecords(const RefList<i_MobilePacchetto>& packs, const std::function<void(Card&)>& onClick);
+    /// The card `step` places after that one; null beyond either end.
+    Card* beside(const Card& card, int step) const;
+};
+
+}  // namespace quorvo

@@ -1,0 +1,75 @@
+// How the play menu opens the market and the access screen, and comes back from them.
+
+#include "account/Gioca_RegistratiHome.h"
+#include "dadu/market/Gioca_QvMarket.h"
+#include "dadu/menu/Gioca.h"
+
+namespace quorvo {
+
+void Gioca::onMarket() {
+    if (!canITween()) return;
+    sound_Avanti();
+    flashThen(market_mc, [this] {
+        spostaPulsantiASinistra([this] {
+            myGioca_QvMarket = &add<Gioca_QvMarket>(*this);
+            myGioca_QvMarket->start();
+        });
+    });
+}
+
+void Gioca::onBackToGiocaFromQvMarket() {
+    returnFrom(*myGioca_QvMarket);
+}
+
+void Gioca::onBackToGiocaFromQvMarketNonRegistrato() {
+    if (!canITween()) return;
+    sound_Indietro();
+    slide(myTween1, *myGioca_QvMarket, offRight(), Ease::StrongIn, [this] {
+        myGioca_QvMarket->remove();
+        openAccessScreen();
+    });
+}
+
+void Gioca::start_registration() {
+    spostaPulsantiASinistra([this] { openAccessScreen(); });
+}
+
+void Gioca::openAccessScreen() {
+    auto& access = add<Gioca_RegistratiHome>(*this);
+    myGioca_RegistratiHome = &access;
+    access.start();
+    slideFrom(myTween1, access, offRight(), 0, Ease::StrongIn, [&access] { access.startTesti(); });
+}
+
+void Gioca::onBackToGiocaFromRegistrati() {
+    if (!canITween()) return;
+    sound_Indietro();
+    myGioca_RegistratiHome->leave();
+    slide(myTween1, *myGioca_RegistratiHome, offRight(), Ease::StrongIn, [this] {
+        // The menu's parts are out already: this is a pause before they return.
+        spostaPulsantiASinistra([this] {
+            myGioca_RegistratiHome->disposeAllText();
+            myGioca_RegistratiHome->remove();
+            spostaPulsantiADestra();
+            setActiveView();
+            refreshPulsantiRegistrazione();
+        });
+    });
+}
+
+void Gioca::onBackToGiocaFromRegistrazioneOK() {
+    if (!canITween()) return;
+    sound_Indietro();
+    myGioca_RegistratiHome->leave();
+    myGioca_RegistratiHome->disposeAllText();
+    slide(myTween1, *myGioca_RegistratiHome, offRight(), Ease::StrongIn, [this] {
+        spostaPulsantiADestra([this] {
+            myGioca_RegistratiHome->remove();
+            spostaPulsantiADestra();
+            setActiveView();
+        });
+        refreshPulsantiRegistrazione();
+    });
+}
+
+}  // namespace quorvo
