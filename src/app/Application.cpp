@@ -29,7 +29,7 @@ void Application::openClassificaFromStatistichePartita(const std::string&, const
 }
 
 void Application::openTrovaPub() {
-    openDashBoard();
+    host<TrovaPub>().start();
 }
 
 void Application::openGallery() {

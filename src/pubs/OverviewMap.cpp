@@ -1,0 +1,56 @@
+#include "pubs/OverviewMap.h"
+
+#include "shell/Formats.h"
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+namespace {
+
+/// What shows when there is no marker to fit.
+constexpr LatLng centreOfItaly{42.5, 12.5};
+constexpr int firstLevel = 4;
+
+}  // namespace
+
+MapView& placeMap(Clip& holder) {
+    holder.removeChildren();
+    auto& map = holder.add<MapView>(app().configuration.mapTileAddress, app().configuration.mapCredit);
+    map.setSize(holder.width(), holder.height());
+    return map;
+}
+
+void OverviewMap::showMappa() {
+    show();
+    map = &placeMap(*this);
+    map->setLeaderLines(LeaderLines{});
+    showMappaConSuperPoi();
+    map->setZoom(firstLevel);
+    map->setCentre(centreOfItaly);
+    map->bestFit();
+}
+
+void OverviewMap::closeMappa() {
+    clusters_.clear();
+    found_ = nullptr;
+    removeChildren();
+    hide();
+}
+
+void OverviewMap::showMappaConSuperPoi() {
+    for (RegionMarkers& region : regionMarkers(database().myLocali, stage().width())) {
+        clusters_.emplace_back(*map, std::move(region)).showFor(map->zoom());
+    }
+}
+
+void OverviewMap::myOnChangeTextLocale(std::string_view text) {
+    if (!isOpen()) return;
+    map->removeCollection(std::exchange(found_, nullptr));
+    clusters_.clear();
+    if (characterCount(text) <= 1) return showMappaConSuperPoi();
+
+    found_ = makeMarkerCollection(searchMarkers(database().myLocali, text, stage().width()));
+    map->addCollection(found_);
+}
+
+}  // namespace quorvo

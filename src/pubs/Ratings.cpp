@@ -1,0 +1,33 @@
+#include "pubs/Ratings.h"
+
+#include <algorithm>
+
+namespace quorvo {
+
+int starsOf(const Rating& rating, const RatingCategory& category) {
+    return std::clamp(rating.*category.mark, 0, mostStars);
+}
+
+int averageStars(const RefList<Rating>& ratings, const RatingCategory& category) {
+    int sum = 0;
+    int raters = 0;
+    for (const auto& rating : ratings) {
+        const int stars = starsOf(*rating, category);
+        sum += stars;
+        raters += stars > 0 ? 1 : 0;
+    }
+    return raters == 0 ? 0 : (2 * sum + raters) / (2 * raters);
+}
+
+Ref<Rating> findRating(const RefList<Rating>& ratings, const Text& userId) {
+    for (const auto& rating : ratings) {
+        if (rating->UserId == userId) return rating;
+    }
+    return nullptr;
+}
+
+std::string voteCount(const RefList<Rating>& ratings) {
+    return std::to_string(ratings.size()) + (ratings.size() == 1 ? " Voto" : " Voti");
+}
+
+}  // namespace quorvo

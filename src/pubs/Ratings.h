@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "api/vo/Locale.h"
+
+namespace quorvo {
+
+using Rating = i_gestionale_locali_statistiche;
+
+/// Something that a pub gets stars for.
+struct RatingCategory {
+    std::string_view name;
+    int Rating::*mark;
+};
+
+inline constexpr int mostStars = 5;
+inline constexpr std::array<RatingCategory, 7> ratingCategories{{
+    {"cucina", &Rating::cucina},
+    {"impiantovideo", &Rating::impiantovideo},
+    {"servizio", &Rating::servizio},
+    {"audio", &Rating::audio},
+    {"prezzi", &Rating::prezzi},
+    {"presentatore", &Rating::presentatore},
+    {"tecnico", &Rating::tecnico},
+}};
+
+/// From 0, not rated, to 5, whatever the record holds.
+int starsOf(const Rating& rating, const RatingCategory& category);
+/// Over those who rated the category, halves going up; 0 when nobody did.
+int averageStars(const RefList<Rating>& ratings, const RatingCategory& category);
+/// The user's first entry; null when there is none.
+Ref<Rating> findRating(const RefList<Rating>& ratings, const Text& userId);
+/// "1 Voto", "3 Voti"
+std::string voteCount(const RefList<Rating>& ratings);
+
+}  // namespace quorvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/map/MapView.h"
+#include "pubs/PubMarkers.h"
+
+namespace quorvo {
+
+/// A region on the overview map: one marker from afar, and its pubs one by one from near. It follows the map's zoom
+/// for as long as it lives, and the map must outlive it.
+class SuperPoi final : Owner {
+public:
+    SuperPoi(MapView& map, RegionMarkers markers);
+    ~SuperPoi() override;
+
+    void showFor(int level);
+
+private:
+    MapView& map_;
+    MapMarker master_;
+    MarkerCollection children_;
+};
+
+}  // namespace quorvo

@@ -1,0 +1,64 @@
+#include "pubs/TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale.h"
+
+#include "pubs/TrovaPub_Home_Regione.h"
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+using VotaLocale = TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale;
+
+TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione::TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione(Layout layout)
+    : TNavigationBase(std::move(layout)) {
+    for (int star = 1; star <= mostStars; ++star) {
+        onPress(take("a" + std::to_string(star)), [this, star] { chosen(star); });
+    }
+}
+
+VotaLocale::TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale(Layout layout) : TNavigationBase(std::move(layout)) {
+    for (const RatingCategory& category : ratingCategories) {
+        auto& own = take<Votazione>(category.name);
+        own.chosen.connect(*this, [this, &own](int stars) { onVota(own, stars); });
+        lines_.push_back({category, own, take("media_" + std::string(category.name) + "_mc")});
+    }
+}
+
+i_gestionale_locali& VotaLocale::pub() const {
+    return *row_->myLocaliByRegione;
+}
+
+void VotaLocale::setData(TrovaPub_Home_Regione_Item& row) {
+    row_ = &row;
+    player_ = database().myUser;
+    setFrame(player_ ? "open" : "closed");
+
+    RefList<Rating>& ratings = pub().myGestionale_locali_statistiche;
+    Ref<Rating> own;
+    if (player_) {
+        own = findRating(ratings, player_->Id);
+        if (!own) ratings.push_back(makeRef<Rating>({.UserId = player_->Id}));
+    }
+    for (const Line& line : lines_) line.own.setStars(own ? starsOf(*own, line.category) : 0);
+    refreshMediaLocale();
+}
+
+void VotaLocale::onVota(Votazione& control, int stars) {
+    if (!player_) return;
+    control.setStars(stars);
+
+    const Ref<Rating> listed = findRating(pub().myGestionale_locali_statistiche, player_->Id);
+    Rating unlisted;
+    Rating& vote = listed ? *listed : unlisted;
+    for (const Line& line : lines_) vote.*line.category.mark = line.own.stars();
+    app().myLocali.votaLocale(pub().Id, vote.cucina, vote.impiantovideo, vote.servizio, vote.audio, vote.prezzi,
+                              vote.presentatore, vote.tecnico);
+    sound_Click();
+    refreshMediaLocale();
+}
+
+void VotaLocale::refreshMediaLocale() {
+    const RefList<Rating>& ratings = pub().myGestionale_locali_statistiche;
+    voti_txt.setText(voteCount(ratings));
+    for (const Line& line : lines_) line.average.setFrame(averageStars(ratings, line.category) + 1);
+}
+
+}  // namespace quorvo

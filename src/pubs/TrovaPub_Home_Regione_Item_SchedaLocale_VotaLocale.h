@@ -1,0 +1,52 @@
+#pragma once
+
+#include "api/vo/User.h"
+#include "platform/display/TextField.h"
+#include "pubs/Ratings.h"
+#include "shell/TNavigationBase.h"
+
+namespace quorvo {
+
+class TrovaPub_Home_Regione_Item;
+
+/// Five stars to press. Frame 1 shows none of them lit, frame 6 all.
+class TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione final : public TNavigationBase {
+public:
+    explicit TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione(Layout layout);
+
+    int stars() const { return frame() - 1; }
+    void setStars(int stars) { setFrame(stars + 1); }
+
+    /// The player has pressed that many stars.
+    Signal<int> chosen;
+};
+
+/// The vote tab: the player's stars for each category, beside everybody's average.
+class TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale final : public TNavigationBase {
+public:
+    explicit TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale(Layout layout);
+    void setData(TrovaPub_Home_Regione_Item& row);
+
+private:
+    using Votazione = TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione;
+
+    /// The controls of one category.
+    struct Line {
+        const RatingCategory& category;
+        Votazione& own;
+        Clip& average;
+    };
+
+    void onVota(Votazione& control, int stars);
+    void refreshMediaLocale();
+    /// Read anew each time: the full record may take the place of the listed one while this tab shows.
+    i_gestionale_locali& pub() const;
+
+    TextField& voti_txt = take<TextField>("voti_txt");
+    std::vector<Line> lines_;
+    Watched<TrovaPub_Home_Regione_Item> row_;
+    /// Null when the device has no account to vote with.
+    Ref<i_User> player_;
+};
+
+}  // namespace quorvo
