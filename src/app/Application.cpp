@@ -2,6 +2,7 @@
 
 #include "account/Gioca_Registrati_ModificaProfilo.h"
 #include "dadu/menu/Gioca.h"
+#include "pubs/TrovaPub.h"
 
 namespace quorvo {
 
