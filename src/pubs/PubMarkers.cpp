@@ -53,7 +53,8 @@ std::vector<MapMarker> searchMarkers(const RefList<i_gestionale_locali>& pubs, s
     std::vector<MapMarker> found;
     for (const auto& pub : pubs) {
         if (!isMappable(*pub) || lowerCase(orEmpty(pub->nome_locale)).find(wanted) == std::string::npos) continue;
-        found.push_back(withInfo(markerOf(*pub, MarkerBrumetta, leftOfPoint), *pub, InfoKind::SearchResult, stageWidth));
+        found.push_back(
+            withInfo(markerOf(*pub, MarkerBrumetta, leftOfPoint), *pub, InfoKind::SearchResult, stageWidth));
     }
     return found;
 }

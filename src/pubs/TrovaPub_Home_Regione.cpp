@@ -26,8 +26,8 @@ TrovaPub_Home_Regione::TrovaPub_Home_Regione(Layout layout) : TViewerBase(std::m
 
 void TrovaPub_Home_Regione::showByRegione(Pubs& pubs) {
     sortByCounty(pubs);
-    fill<TrovaPub_Home_Regione_Item>(pubs,
-                                     [this](auto& row, const auto& pub, int) { row.setData(rowWidth(), pub, OnClick); });
+    fill<TrovaPub_Home_Regione_Item>(
+        pubs, [this](auto& row, const auto& pub, int) { row.setData(rowWidth(), pub, OnClick); });
 }
 
 }  // namespace quorvo

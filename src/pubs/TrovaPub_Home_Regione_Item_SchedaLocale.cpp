@@ -72,7 +72,8 @@ void SchedaLocale::close() {
 }
 
 void SchedaLocale::onSchedaSelezionata(Tab tab) {
-    for (int other = Photos; other <= Vote; ++other) UI2_mc.take("b" + std::to_string(other)).setFrame(other == tab ? 2 : 1);
+    for (int other = Photos; other <= Vote; ++other)
+        UI2_mc.take("b" + std::to_string(other)).setFrame(other == tab ? 2 : 1);
     chiudiPannelli();
     switch (tab) {
         case Photos: return showImage();

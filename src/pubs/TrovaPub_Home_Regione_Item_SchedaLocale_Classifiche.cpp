@@ -27,7 +27,8 @@ TrovaPub_Home_Regione_Item_SchedaLocale_Classifiche::TrovaPub_Home_Regione_Item_
     setWindow(width(), height());
 }
 
-void TrovaPub_Home_Regione_Item_SchedaLocale_Classifiche::showClassifica(const RefList<i_classifiche_live_per_squadra>& teams) {
+void TrovaPub_Home_Regione_Item_SchedaLocale_Classifiche::showClassifica(
+    const RefList<i_classifiche_live_per_squadra>& teams) {
     fill<TrovaPub_Home_Regione_Item_SchedaLocale_Classifiche_Item>(
         teams, [this](auto& row, const auto& team, int index) { row.setData(rowWidth(), index + 1, *team); });
 }

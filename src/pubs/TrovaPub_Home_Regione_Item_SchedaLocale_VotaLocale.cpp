@@ -7,7 +7,8 @@ namespace quorvo {
 
 using VotaLocale = TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale;
 
-TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione::TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione(Layout layout)
+TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione::
+    TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione(Layout layout)
     : TNavigationBase(std::move(layout)) {
     for (int star = 1; star <= mostStars; ++star) {
         onPress(take("a" + std::to_string(star)), [this, star] { chosen(star); });

@@ -67,8 +67,9 @@ TEST_F(PubCard, RanksTheTeamsOfThisMonth) {
     openTab(Ranking);
     const auto call = gateway.calls("getClassificaLocale").at(0);
     EXPECT_EQ(call.argument<Text>(0), "pub-31");
-    EXPECT_THAT((std::array{call.argument<int>(1), call.argument<int>(2), call.argument<int>(3), call.argument<int>(4)}),
-                ElementsAre(2026, 3, 1, 100));
+    EXPECT_THAT(
+        (std::array{call.argument<int>(1), call.argument<int>(2), call.argument<int>(3), call.argument<int>(4)}),
+        ElementsAre(2026, 3, 1, 100));
     EXPECT_FALSE(shown("classificalocale_data_txt"));
     EXPECT_EQ(alpha("noimage_mc"), 0.5);
     snapshot("pubs-card-ranking-empty");

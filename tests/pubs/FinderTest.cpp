@@ -29,7 +29,8 @@ TEST_F(Finder, LeadsFromACountryToACardAndBackAgain) {
     snapshot("pubs-regions");
 
     tap("TrovaPub_Home_Item[2]", 1500);
-    EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(0), "quorvomobile-classifichelive-trovapub-italia-lazio");
+    EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(0),
+              "quorvomobile-classifichelive-trovapub-italia-lazio");
     snapshot("pubs-region-preview");
     passPreview();
     EXPECT_EQ(text("UI4_mc/regione_txt"), "Lazio");
@@ -59,7 +60,8 @@ TEST_F(Finder, EachFlagOpensItsCountryWithoutAnotherDownload) {
                                                     {"UK", "inghilterra", "Londra"}};
     for (const auto& [code, title, region] : countries) {
         tap("TrovaPub_Pulsante_" + code + "_mc");
-        EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(0), "quorvomobile-classifichelive-trovapub-" + title);
+        EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(0),
+                  "quorvomobile-classifichelive-trovapub-" + title);
         EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(4), "jpeg");
         passPreview();
         EXPECT_EQ(firstRegion(), region);

@@ -17,7 +17,8 @@ using testing::EndsWith;
 using testing::StartsWith;
 
 Ref<i_gestionale_locali> pubIn(const char* id, Text state, Text county = {}) {
-    const auto address = makeRef<i_yahoo_geocode_brumetta>({.state = std::move(state), .countycode = std::move(county)});
+    const auto address =
+        makeRef<i_yahoo_geocode_brumetta>({.state = std::move(state), .countycode = std::move(county)});
     return makeRef<i_gestionale_locali>({.Id = id, .geoname_address = address});
 }
 

@@ -10,7 +10,7 @@ Box {
     height: frame === 2 ? 102 : 152
     color: Theme.slate
 
-    Label { x: 52; width: 216; height: 50; align: Qt.AlignHCenter; text: "Trova pub"; size: 17; bold: true }
+    Label { x: 52; width: 216; height: 50; align: Qt.AlignHCenter; text: "Trova Pub"; size: 17; bold: true }
     Item {
         objectName: "cerca_sfondo_mc"
         y: 50; width: 320; height: 52
@@ -24,8 +24,8 @@ Box {
         visible: header.frame === 1
 
         CountryButton { place: 0; code: "IT"; title: "Italia" }
-        CountryButton { place: 1; code: "ES"; title: "Spagna" }
-        CountryButton { place: 2; code: "PT"; title: "Portogallo" }
+        CountryButton { place: 1; code: "PT"; title: "Portogallo" }
+        CountryButton { place: 2; code: "ES"; title: "Spagna" }
         CountryButton { place: 3; code: "UK"; title: "Inghilterra" }
         CountryButton { place: 4; code: "PL"; title: "Polonia" }
         CountryButton { place: 5; code: "VE"; title: "Venezuela" }

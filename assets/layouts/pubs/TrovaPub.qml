@@ -13,7 +13,7 @@ Item {
     Wood { objectName: "background_legno_mc" }
     Header {
         objectName: "attesa_mc"
-        title: "Trova pub"
+        title: "Trova Pub"
 
         BackKey { objectName: "myBack_btn" }
     }
