@@ -11,7 +11,7 @@ Item {
 
     Panel {
         objectName: "testi_mc"
-        x: 12; width: 296; height: 74
+        x: 12; y: 3; width: 296; height: 74
 
         Box {
             x: 10; y: 18; width: 38; height: 38; radius: 19
