@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "api/Entity/Mobile/PartiteSettimanali/vo/Partita.h"
+#include "platform/display/TextField.h"
+#include "shell/TNavigationBase.h"
+
+namespace quorvo {
+
+class Gioca_NuovaPartita;
+
+/// The end of a weekly game: its time at once, and its points, bonuses and verdict once the player has published it.
+class Gioca_NuovaPartita_ConclusioneSettimanale final : public TNavigationBase {
+public:
+    explicit Gioca_NuovaPartita_ConclusioneSettimanale(Gioca_NuovaPartita& game);
+
+    void start() override;
+    void myOnBack() override;
+
+private:
+    void myOnPubblicaESalva();
+    void myOnPubblicaESalva_Result(const i_AggiornaClassificaSettimanale& result, bool superato);
+    void myOnPubblicaESalva_Fault();
+    void showWeek();
+    void myOnBonus();
+    /// Takes the back key again, and shows the verdict if it is still due.
+    void afterPopUp();
+
+    Gioca_NuovaPartita& myNuovaPartita;
+    Clip& UI2_mc = take("UI2_mc");
+    Clip& pubblica_mc = take("myGioca_NuovaPartita_ConclusioneSettimanale_PubblicaESalva_mc");
+    Clip& classifica_mc = take("classifica_mc");
+    Clip& bonus_point_mc = take("bonus_point_mc");
+
+    RefList<i_Mobile_Bonus_User> myMobileBonusUser;
+    /// Whether the week's best was beaten, until the player has been told.
+    std::optional<bool> is_agg_punteggio_superato;
+    /// Renewed at the exit: a later reply is stored, and shows nothing.
+    Owner visit_;
+};
+
+}  // namespace quorvo
