@@ -1,4 +1,4 @@
-#include "GameTest.h"
+#include "dadu/GameTest.h"
 
 #include "platform/display/Stage.h"
 
@@ -29,8 +29,13 @@ void GameTest::await(const std::function<bool()>& state) {
     }
 }
 
+void GameTest::launchToSetUp() {
+    launchToHome();
+    openSetUp();
+}
+
 void GameTest::startGame() {
-    tap("myGiocaBottone_mc", 0);
+    pressPlay(0);
     await([this] { return shown("testo_domanda_txt"); });
 }
 
@@ -82,7 +87,9 @@ void GameTest::playWholeGame(int right) {
 }
 
 Ref<i_MobilePartiteSettimanali_Partita> GameTest::uploadedGame() const {
-    const auto games = gateway.calls(upload).at(gateway.calls(upload).size() - 1).argument<RefList<i_MobilePartiteSettimanali_Partita>>(1);
+    const auto games = gateway.calls(upload)
+                           .at(gateway.calls(upload).size() - 1)
+                           .argument<RefList<i_MobilePartiteSettimanali_Partita>>(1);
     EXPECT_EQ(games.size(), 1U);
     return games.get(0);
 }

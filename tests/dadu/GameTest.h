@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlayTest.h"
+#include "dadu/PlayTest.h"
 
 namespace quorvo {
 
@@ -10,13 +10,13 @@ protected:
     static constexpr const char* upload = "aggiornaClassificaAdUtenteSettimanaleV2";
     static constexpr const char* publishButton = "myGioca_NuovaPartita_ConclusioneSettimanale_PubblicaESalva_mc";
     static constexpr const char* resultScreen = "Gioca_NuovaPartita_ConclusioneSettimanale";
-    static constexpr const char* setUpScreen = "Gioca_ConfiguraAllenamentoSettimanale";
 
     /// The archive's and the weekly packs' questions.
     static std::vector<Ref<i_Domanda>> questionsOf(const QuorvoMobileDB& db);
     /// Gives every question the text, limit, answers and note of `model`, so that any draw shows it.
     static void makeEveryQuestionLike(const i_Domanda& model);
 
+    void launchToSetUp();
     /// From the set-up, up to the frame in which the first question can be read.
     void startGame();
     /// From an interstitial, up to the frame in which the next question can be read.

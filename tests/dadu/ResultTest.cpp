@@ -1,4 +1,4 @@
-#include "GameTest.h"
+#include "dadu/GameTest.h"
 
 namespace quorvo {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(Result, APublishedGameBringsItsBonusesAndThenTheVerdict) {
     EXPECT_EQ(activeView(), resultScreen);
 
     back();
-    EXPECT_EQ(activeView(), setUpScreen);
+    EXPECT_EQ(activeView(), setUpView);
     EXPECT_EQ(text("partiteGiocate_txt"), "1");
     playWholeGame(9);
     EXPECT_THAT(figures(), ElementsAre("", "", "176.000", "20.000", "196.000"));
@@ -86,8 +86,7 @@ TEST_F(Result, AFailedPublishStoresNothingAndCanBeTriedAgain) {
     playWholeGame(5);
     const std::string before = storedBytes();
     const std::vector<std::function<void()>> failures{
-        [this] { gateway.drop(upload); },
-        [this] { gateway.fault(upload); },
+        [this] { gateway.drop(upload); }, [this] { gateway.fault(upload); },
         [this] { gateway.refuse<r_AggiornaClassificaSettimanale>(upload, "partita_non_valida"); },
         [this] { gateway.answer(upload, makeRef<r_AggiornaClassificaSettimanale>()); }};
     for (const auto& fail : failures) {
@@ -130,7 +129,7 @@ TEST_F(Result, AReplyAfterTheExitIsStoredAndShowsNothing) {
         EXPECT_FALSE(shown(verdictPopUp));
         EXPECT_EQ(stored()->partita_settimanale_miglior_punteggio, afterMs);
         wait(1000);
-        EXPECT_EQ(activeView(), setUpScreen);
+        EXPECT_EQ(activeView(), setUpView);
     }
 }
 

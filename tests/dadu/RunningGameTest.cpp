@@ -1,7 +1,8 @@
 #include <set>
 
-#include "GameTest.h"
-#include "Questions.h"
+#include "dadu/GameTest.h"
+#include "dadu/Questions.h"
+#include "dadu/game/GameRules.h"
 #include "shell/Formats.h"
 
 namespace quorvo {
@@ -18,13 +19,10 @@ protected:
     long timesPlayed(const std::string& sound) {
         return std::count(driver().sounds().begin(), driver().sounds().end(), sound);
     }
-    /// The views of each question in the file that has more than the one which the play menu gives to all.
-    std::map<std::string, int> storedReplays() {
-        std::map<std::string, int> views;
-        for (const auto& question : questionsOf(*stored())) {
-            if (question->views() > 1) views[*question->Id] = question->views();
-        }
-        return views;
+    /// The questions that the file counts as played: the play menu gives every one its first view.
+    long storedAsPlayed() {
+        const auto questions = questionsOf(*stored());
+        return std::count_if(questions.begin(), questions.end(), [](const auto& each) { return each->views() > 1; });
     }
 };
 
@@ -69,7 +67,7 @@ TEST_F(RunningGame, TheUploadHoldsExactlyTheTimesAndKindsPlayed) {
     tap("chiudi_adv_mc");
     EXPECT_FALSE(shown("banner"));
     EXPECT_THAT(stored()->myPartiteSettimanali, SizeIs(1));
-    EXPECT_EQ(totalMs / 1000, 60 + std::stoi(text("tempo_totale_txt").substr(3)));
+    EXPECT_EQ(text("tempo_totale_txt"), totalTimeText(totalMs));
     EXPECT_THAT(gateway.calls(upload), IsEmpty());
 
     tap(publishButton);
@@ -92,9 +90,10 @@ TEST_F(RunningGame, TheUploadHoldsExactlyTheTimesAndKindsPlayed) {
 }
 
 TEST_F(RunningGame, AQuestionRunsFromItsReadingPauseToItsReveal) {
-    const auto model = makeQuestion("Quale fiume attraversa la città di Verona?", {"Po", "+Adige", "Brenta", "Piave", "Mincio"});
+    const auto model =
+        makeQuestion("Quale fiume attraversa la città di Verona?", {"Po", "+Adige", "Brenta", "Piave", "Mincio"});
     makeEveryQuestionLike(*model);
-    tap("myGiocaBottone_mc", 900);
+    pressPlay(900);
     snapshot("game-opening");
     EXPECT_TRUE(shown("myInizializzazionePartitaInCorso_mc"));
     wait(1100);
@@ -249,7 +248,7 @@ TEST_F(RunningGame, AnAbandonedGameIsSentOnceAndNotStored) {
     tap("chiudi_adv_mc", 0);
     tap("chiudi_partita_mc", 2000);
 
-    EXPECT_EQ(activeView(), setUpScreen);
+    EXPECT_EQ(activeView(), setUpView);
     EXPECT_FALSE(shown("Gioca_NuovaPartita"));
     EXPECT_FALSE(shown("banner"));
     ASSERT_THAT(gateway.calls(upload), SizeIs(1));
@@ -261,7 +260,7 @@ TEST_F(RunningGame, AnAbandonedGameIsSentOnceAndNotStored) {
     wait(100);
     EXPECT_EQ(stored()->resync_version, 77);
     EXPECT_THAT(stored()->myPartiteSettimanali, IsEmpty());
-    EXPECT_THAT(storedReplays(), SizeIs(2));
+    EXPECT_EQ(storedAsPlayed(), 2);
 
     startGame();
     EXPECT_EQ(text("quesito_txt"), "1/20");
@@ -271,27 +270,46 @@ TEST_F(RunningGame, AnAbandonedGameIsSentOnceAndNotStored) {
 TEST_F(RunningGame, TheKKeyGoesHomeAndTheGameIsNeitherSentNorStored) {
     startGame();
     answer(true);
+    // The key also overrules a button that is still flashing.
+    tap("chiudi_partita_mc", 0);
     tap("Gioca_NuovaPartita_ADV/BackKeyboard", 0);
     EXPECT_FALSE(shown("banner"));
-    tap("chiudi_partita_mc", 2000);
+    wait(2000);
     EXPECT_EQ(actualView(), "DashBoard");
     EXPECT_THAT(gateway.calls(upload), IsEmpty());
     EXPECT_THAT(stored()->myPartiteSettimanali, IsEmpty());
-    EXPECT_THAT(storedReplays(), SizeIs(1));
+    EXPECT_EQ(storedAsPlayed(), 1);
 }
 
 TEST_F(RunningGame, AfterAKillTheAnsweredQuestionsAreStillSeen) {
+    launchToHome();
+    installPack("nuovo", 40);
+    openSetUp({1});
+    turnDial(20);
     startGame();
-    const std::string first = *questionOnScreen()->Id;
     answer(true);
     nextQuestion();
-    const std::string second = *questionOnScreen()->Id;
     awaitAnswers();
-    // Killed while the question slides out.
+    // Killed while the second question slides out.
     tap("UI_mc/A", 1850);
     launchToHome();
-    EXPECT_EQ(storedReplays(), (std::map<std::string, int>{{first, 2}, {second, 2}}));
+    EXPECT_EQ(live().myPacchettiAcquistati[0]->calcolaDomandeInedite(), 38);
     EXPECT_THAT(live().myPartiteSettimanali, IsEmpty());
+}
+
+TEST_F(RunningGame, TheDialsPercentageAndThePacksIdTravelWithTheGame) {
+    launchToHome();
+    installPack("nuovo", 20);
+    openSetUp({1});
+    turnDial(20);
+    playWholeGame(1);
+    tap(publishButton);
+    EXPECT_EQ(gateway.calls(upload).at(0).argument<int>(0), 110);
+    EXPECT_EQ(uploadedGame()->percentuale_risposte_esatte, 110);
+    EXPECT_EQ(uploadedGame()->risposte[19]->PacchettoId, "nuovo");
+    back();
+    back();
+    EXPECT_EQ(text("domande_totali_txt"), "non ne hai");
 }
 
 TEST_F(RunningGame, OfflineTheGamePlaysAllTheSame) {
@@ -302,7 +320,7 @@ TEST_F(RunningGame, OfflineTheGamePlaysAllTheSame) {
     tap(publishButton);
     EXPECT_EQ(frame(publishButton), 3);
     tap("esci_mc");
-    EXPECT_EQ(activeView(), setUpScreen);
+    EXPECT_EQ(activeView(), setUpView);
     ASSERT_THAT(stored()->myPartiteSettimanali, SizeIs(1));
     EXPECT_EQ(stored()->myPartiteSettimanali[0]->calcolaIndovinate(), 12);
 }

@@ -119,6 +119,10 @@ void Driver::run(double ms) {
     rig_->frames(ms, false);
 }
 
+void Driver::freeze(double ms) {
+    rig_->clock.advance(ms);
+}
+
 void Driver::tap(std::string_view path) {
     QQuickItem& target = rig_->topmost(path);
     const Point centre = rig_->inspector.describe(target).area.centre();

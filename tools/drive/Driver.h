@@ -34,6 +34,8 @@ public:
     void wait(double ms);
     /// The same without waiting for replies.
     void run(double ms);
+    /// Lets time pass without a frame, as on a phone that stalls.
+    void freeze(double ms);
 
     /// Presses the centre of the object and releases a frame later. Throws if something else covers it there.
     void tap(std::string_view path);

@@ -25,7 +25,9 @@ Page {
     Item {
         id: card
         x: (320 - width) / 2; y: (52 + next.y - height) / 2
-        width: Math.min(296, next.y - 72); height: width
+        width: Math.min(296, next.y - 72)
+        // Adverts are square.
+        height: page.frame === 1 ? width : Math.min(next.y - 72, 440)
 
         Box { y: 4; width: card.width; height: card.height; radius: 16; color: "#60000000" }
         Panel { anchors.fill: parent; radius: 16; visible: page.frame !== 3 }
@@ -52,16 +54,17 @@ Page {
             radius: 16; color: "#FBF5E9"; shade: "#EFE4CE"
 
             Box {
-                x: (card.width - width) / 2; y: 24; width: 72; height: 72; radius: 36
+                id: badge
+                x: (card.width - width) / 2; y: 24 + (card.height - card.width) / 3; width: 72; height: 72; radius: 36
                 color: Theme.slate
 
                 Art { x: 11; y: 10; width: 50; height: 50; source: "bulb" }
             }
             Label {
                 objectName: "approfondimento_txt"
-                x: 20; y: 104; width: card.width - 40; height: card.height - y - 24
+                x: 20; y: badge.y + 80; width: card.width - 40; height: card.height - y - badge.y
                 align: Qt.AlignHCenter
-                size: 18; minSize: 9; medium: true; wrap: true; color: Theme.ink
+                size: card.height > 380 ? 20 : 18; minSize: 9; medium: true; wrap: true; color: Theme.ink
             }
         }
     }

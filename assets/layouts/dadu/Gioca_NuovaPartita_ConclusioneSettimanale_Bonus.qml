@@ -21,7 +21,7 @@ Page {
         Repeater {
             model: 4
 
-            BonusCard { objectName: "b" + index + "_mc" }
+            BonusCard { objectName: "b" + index + "_mc"; width: 320; height: childrenRect.height }
         }
     }
     Header {

@@ -5,11 +5,11 @@ Page {
     Verdict {
         objectName: "complimenti_mc"
         art: "record"; title: "Complimenti!"; titleColor: Theme.bright; borderColor: Theme.brass
-        text: "Hai battuto il tuo miglior punteggio: è il tuo nuovo record della settimana."
+        text: "Hai battuto il tuo miglior punteggio.\nÈ il tuo record della settimana!"
     }
     Verdict {
         objectName: "peccato_mc"
         art: "near-miss"; title: "Peccato!"
-        text: "Questa volta non hai battuto il tuo miglior punteggio. La prossima partita può essere quella buona."
+        text: "Il tuo miglior punteggio resiste.\nProva a batterlo con un’altra partita."
     }
 }

@@ -103,8 +103,8 @@ void Gioca_Nuova_Partita_Domanda::tempoEsaurito() {
         if (myDomandaRispostaSelected) {
             for (auto* button : myArrayRisposte) button->showAV();
         }
-        myTimerFinale.start(revealMs,
-                            [this] { myNuovaPartita.onRispostaSelected(myDomandaRispostaSelected, getTempoRisposta()); });
+        myTimerFinale.start(
+            revealMs, [this] { myNuovaPartita.onRispostaSelected(myDomandaRispostaSelected, getTempoRisposta()); });
     });
 }
 

@@ -121,9 +121,8 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::afterPopUp() {
     setActiveView();
     const std::optional<bool> superato = std::exchange(is_agg_punteggio_superato, std::nullopt);
     if (!superato) return;
-    add<Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp>(*superato).closed.connect(*this, [this] {
-        afterPopUp();
-    });
+    add<Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp>(*superato).closed.connect(*this,
+                                                                                            [this] { afterPopUp(); });
 }
 
 }  // namespace quorvo
