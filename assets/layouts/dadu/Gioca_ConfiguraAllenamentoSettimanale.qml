@@ -12,9 +12,9 @@ Item {
 
         Label {
             id: count
-            y: parent.height / 2 - 22; width: parent.width; height: 28
+            x: 10; y: parent.height / 2 - 22; width: parent.width - 20; height: 28
             align: Qt.AlignHCenter
-            size: parent.refused ? 14 : 22; bold: true
+            size: 22; minSize: 12; bold: true
             color: parent.refused ? Theme.wrong : Theme.cream
         }
         Label {
