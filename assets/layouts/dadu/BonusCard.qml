@@ -5,7 +5,12 @@ Item {
         objectName: "testi_mc"
         width: 320; height: ground.y + ground.height
 
-        Panel { id: ground; objectName: "mySfondo_mc"; x: 12; y: 7; width: 296; height: Math.max(72, limit.y + limit.height + 1) }
+        Panel {
+            id: ground
+            objectName: "mySfondo_mc"
+            x: 12; y: 7; width: 296; height: Math.max(72, limit.y + limit.height + 1)
+            color: Theme.raised; borderColor: Theme.edge
+        }
         Box {
             id: medal
 
@@ -44,14 +49,14 @@ Item {
                 }
             }
         }
-        Label { objectName: "titolo_txt"; x: 84; y: 14; width: 210 - points.width; height: 19; size: 14; minSize: 11; bold: true }
+        Label { objectName: "titolo_txt"; x: 84; y: 14; width: 210 - points.width; height: 19; size: 14; minSize: 11; bold: true; color: "white" }
         Label { id: points; objectName: "punti_txt"; x: 299 - width; y: 14; height: 19; size: 11; bold: true; color: Theme.bright }
-        Label { id: goal; objectName: "obiettivo_txt"; x: 84; y: 35; width: 215; wrap: true; size: 11 }
+        Label { id: goal; objectName: "obiettivo_txt"; x: 84; y: 35; width: 215; wrap: true; size: 11; medium: true; color: "white" }
         Label {
             id: limit
             objectName: "limite_txt"
             x: 84; y: goal.y + goal.height + 4; width: 215
-            wrap: true; size: 10; color: Theme.quiet
+            wrap: true; size: 10
         }
     }
 }

@@ -13,7 +13,7 @@ Item {
         enabled: false
 
         Item {
-            x: 8; y: 248 - 140 * logo.lit
+            x: 8; y: 262 - 146 * logo.lit
             width: 144; height: width
             opacity: 0.22 + 0.78 * logo.lit
 

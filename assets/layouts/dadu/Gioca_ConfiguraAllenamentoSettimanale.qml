@@ -61,13 +61,14 @@ Item {
             id: face
             x: 160 - width / 2
             y: Math.round((52 + seen.y + 34 * (1 - page.roomy) - height) / 2)
-            radius: Math.round(90 + 34 * page.roomy)
+            radius: Math.round(88 + 36 * page.roomy)
             // The dial stands on its head.
             angle: Math.atan2(-(handle.x + handle.width / 2), handle.y + handle.height / 2) * 180 / Math.PI
             glow: page.refused ? Theme.wrong : Theme.bright
 
             Column {
                 anchors.centerIn: parent
+                anchors.verticalCenterOffset: -8
 
                 Label {
                     width: 150; height: 18; align: Qt.AlignHCenter
@@ -102,9 +103,9 @@ Item {
             name: "domande_totali_txt"; caption: "inedite"
         }
         Label {
-            x: 110; y: seen.y + 22 * (1 - page.roomy); width: 100; height: seen.y + seen.height - y
+            x: 110; y: seen.y + 25 * (1 - page.roomy); width: 100; height: seen.y + seen.height - y
             align: Qt.AlignHCenter; wrap: true
-            size: 10 + page.roomy; medium: true
+            size: 10; medium: true
             text: unseen.refused ? "Altre inedite ti aspettano nel Market"
                 : seen.refused ? "Aggiungi domande inedite" : "Gira la manopola per dosare le inedite"
         }
@@ -122,12 +123,15 @@ Item {
 
                     Box { x: 11; y: 13.5; width: 34; height: width; radius: 17; color: "#80000000" }
                     Box { x: 11; y: 11; width: 34; height: width; radius: 17; color: "#FFFCF4"; shade: "#D9CDB4" }
-                    Item {
-                        anchors.fill: parent
+                    Row {
+                        anchors.centerIn: parent
                         rotation: face.angle
+                        spacing: 3
 
-                        Icon { x: 14; y: 20; width: 16; name: "left"; color: "#6B6355" }
-                        Icon { x: 26; y: 20; width: 16; name: "right"; color: "#6B6355" }
+                        Repeater {
+                            model: 3
+                            Box { width: 2; height: 14; radius: 1; color: "#A2957C" }
+                        }
                     }
                 }
             }
@@ -135,13 +139,13 @@ Item {
         Item {
             id: panel
 
-            readonly property real pad: 9 + 9 * page.roomy
+            readonly property real pad: 8 + 8 * page.roomy
 
             objectName: "myPanelStatistiche_mc"
             x: 12; y: page.height - height - 10 - 8 * page.roomy
             width: 296; height: play.y + play.height
 
-            Panel { id: week; width: 296; height: 78 + 3 * panel.pad - 4 }
+            Panel { id: week; width: 296; height: 105 + 23 * page.roomy }
             Figure { x: 4; y: panel.pad; name: "posizioneInClassifica_txt"; suffix: "°"; caption: "in classifica" }
             Figure { x: 100; y: panel.pad; name: "partiteGiocate_txt"; caption: "partite giocate" }
             Figure { x: 196; y: panel.pad; name: "domande_inedite_txt"; caption: "inedite rimaste" }

@@ -1,7 +1,12 @@
 import Kit
 
 Item {
-    Wood { objectName: "background_mc" }
+    Wood {
+        objectName: "background_mc"
+
+        // A card that is not won yet is faded, and needs a dark ground to stay legible.
+        Box { anchors.fill: parent; color: Theme.scrim }
+    }
     Viewer {
         objectName: "myViewer_mc"
         emptyIcon: "gift"

@@ -22,10 +22,11 @@ Item {
 
     Item {
         objectName: "testi_mc"
-        width: 320; height: rule.y + 56
+        width: 320; height: ground.height + Theme.gap - 5 / Stage.scale
 
         Panel {
-            x: 12; width: 296; height: parent.height - 3
+            id: ground
+            x: 12; width: 296; height: rule.y + 53
             borderColor: card.ticked ? Theme.bright : Theme.raised
             borderWidth: card.ticked ? 1.5 : 1
         }

@@ -1,0 +1,175 @@
+#include "api/Security/vo/Risultato.h"
+#include "dadu/PlayTest.h"
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* offerSeed = "getListaDomandeIniziali_v2";
+constexpr const char* getArchive = "getListaDomandeIniziali";
+constexpr const char* getWeekly = "getListaDomandeSettimanali";
+constexpr const char* resync = "resyncDomande";
+constexpr const char* downloading = "scaricamentoDomandeInCorsoMc_mc";
+
+Ref<i_MobilePartiteSettimanali_Partita> gameWith(std::initializer_list<Text> questionIds) {
+    auto game = makeRef<i_MobilePartiteSettimanali_Partita>();
+    for (const Text& id : questionIds) {
+        game->risposte.push_back(makeRef<i_MobilePartiteSettimanali_Partita_Risposte>({.DomandaId = id}));
+    }
+    return game;
+}
+
+class Download : public PlayTest {
+protected:
+    void expectMenuIsBack() {
+        EXPECT_EQ(activeView(), "Gioca");
+        EXPECT_EQ(driver().get("Gioca/header_mc").area.x, 0);
+        EXPECT_FALSE(shown(downloading));
+    }
+};
+
+TEST_F(Download, TheFirstPlayAdoptsTheSeedAndLaterOnesStoreNothingTwice) {
+    launchToHome();
+    const std::size_t seedSize = app().myDatabaseMaster()->myDomande.size();
+    gateway.hold(getWeekly);
+    openSetUp();
+    EXPECT_TRUE(shown(downloading));
+    snapshot("play-downloading");
+    EXPECT_THAT(stored()->myDomande, SizeIs(seedSize));
+    gateway.release(getWeekly);
+    wait(1000);
+    EXPECT_EQ(activeView(), setUpView);
+
+    const Gateway::Call offer = gateway.calls(offerSeed).at(0);
+    EXPECT_EQ(offer.argument<Text>(0), live().myUser->Id);
+    ASSERT_THAT(offer.argument<List<Text>>(1), SizeIs(seedSize));
+    EXPECT_EQ(offer.argument<List<Text>>(1).back(), live().myDomande.back()->Id);
+    EXPECT_TRUE(std::is_sorted(live().myDomande.begin(), live().myDomande.end(),
+                               [](const auto& a, const auto& b) { return a->liv_diff < b->liv_diff; }));
+    const auto weekly = stored()->myDomandeSettimanali.get(0);
+    ASSERT_TRUE(weekly);
+    EXPECT_EQ(weekly->questions().at(0)->views(), 1);
+    EXPECT_EQ(gateway.calls(resync).at(0).argument<int>(0), -1);
+    EXPECT_THAT(gateway.calls(resync).at(0).argument<List<Text>>(1).toVector(),
+                testing::ElementsAre(weekly->myDomandePacchettiDomanda.front()->domandaId));
+
+    back();
+    gateway.alter<r_resyncDomande>(resync,
+                                   [&](auto& reply) { reply.result->myDomandePacchettiSettimanali = {weekly}; });
+    download();
+    back();
+    EXPECT_THAT(gateway.calls(offerSeed), SizeIs(1));
+    EXPECT_THAT(gateway.calls(getWeekly), SizeIs(2));
+    EXPECT_THAT(stored()->myDomandeSettimanali, SizeIs(1));
+    EXPECT_EQ(text("domande_totali_txt"), std::to_string(seedSize + weekly->questions().size()));
+}
+
+TEST_F(Download, ARefusedSeedBringsTheServicesArchiveAndARefusedArchiveLeadsHome) {
+    launchToHome();
+    gateway.refuse<RisultatoBoolean>(offerSeed, "no");
+    gateway.refuse<r_Domanda>(getArchive, "no");
+    openSetUp();
+    EXPECT_EQ(actualView(), "DashBoard");
+    EXPECT_THAT(live().myDomande, IsEmpty());
+
+    gateway.alter<r_Domanda>(getArchive, [](r_Domanda& reply) {
+        *reply.code = {true, "gia_inizializzato"};
+        for (const auto& question : reply.result) question->myStat = nullptr;
+    });
+    openSetUp();
+    EXPECT_EQ(activeView(), setUpView);
+    const RefList<i_Domanda> archive = stored()->myDomande;
+    ASSERT_GT(archive.size(), 500U);
+    EXPECT_EQ(archive[499]->views(), 1);
+    EXPECT_TRUE(archive[500]->myStat && archive[500]->isNew());
+}
+
+TEST_F(Download, TheMenuComesBackWhenThereIsNothingToPlayWith) {
+    gateway.setOffline(true);
+    launchToHome();
+    openSetUp();
+    expectMenuIsBack();
+    EXPECT_THAT(gateway.calls(offerSeed), IsEmpty());
+
+    gateway.setOffline(false);
+    launchToHome();
+    gateway.drop(offerSeed);
+    openSetUp();
+    expectMenuIsBack();
+
+    gateway.refuse<RisultatoBoolean>(offerSeed, "no");
+    gateway.fault(getArchive);
+    download();
+    expectMenuIsBack();
+
+    gateway.restore(offerSeed);
+    gateway.drop(getWeekly);
+    download();
+    expectMenuIsBack();
+    EXPECT_THAT(gateway.calls(resync), IsEmpty());
+
+    gateway.refuse<r_DomandaPacchetti>(getWeekly, "no");
+    download();
+    expectMenuIsBack();
+    EXPECT_THAT(gateway.calls(resync), SizeIs(1));
+
+    gateway.restore(getWeekly);
+    download();
+    EXPECT_EQ(activeView(), setUpView);
+}
+
+TEST_F(Download, OfflineTheStoredPacksStillLeadToTheSetUp) {
+    launchToHome();
+    openSetUp();
+    gateway.setOffline(true);
+    launchToHome();
+    openSetUp();
+    EXPECT_EQ(activeView(), setUpView);
+    EXPECT_EQ(alpha("myGiocaBottone_mc"), 1);
+}
+
+TEST_F(Download, GamesPlayedElsewhereAreStoredAndCountAsViews) {
+    launchToHome();
+    installPack("p", 3);
+    const Text archived = app().myDatabaseMaster()->myDomande.front()->Id;
+    gateway.alter<r_resyncDomande>(resync, [&](r_resyncDomande& reply) {
+        const auto older = makeRef<i_DomandaPacchetti>({.Id = "older"});
+        older->myDomandePacchettiDomanda = {makeRef<i_DomandaPacchetti_Domanda>({"w", makeRef<i_Domanda>()})};
+        *reply.result = {{older}, {gameWith({"p-0", "w", archived}), gameWith({"p-0", "p-1"}), gameWith({})}, 41};
+    });
+    openSetUp();
+
+    const auto db = stored();
+    EXPECT_EQ(db->resync_version, 41);
+    EXPECT_THAT(db->myPartiteSettimanali, SizeIs(3));
+    EXPECT_EQ(db->myDomandeSettimanali.back()->questions().at(0)->views(), 1);
+    std::vector<int> views;
+    for (const auto& question : db->myPacchettiAcquistati.front()->domande) views.push_back(question->views());
+    EXPECT_THAT(views, testing::ElementsAre(2, 1, 0));
+    for (const auto& question : db->myDomande) ASSERT_EQ(question->views(), 1);
+}
+
+TEST_F(Download, LateRepliesAreStoredOnceAndShowNothing) {
+    launchToHome();
+    gateway.alter<r_resyncDomande>(resync, [](auto& reply) { *reply.result = {{}, {gameWith({"q"})}, 7}; });
+    gateway.hold(resync);
+    openSetUp();
+    back();
+    openSetUp();
+    ASSERT_THAT(gateway.calls(resync), SizeIs(2));
+    // The replies come while the menu is still on its way out.
+    back(100);
+    gateway.release(resync);
+    wait(2000);
+
+    EXPECT_EQ(actualView(), "DashBoard");
+    EXPECT_EQ(activeView(), "");
+    EXPECT_EQ(driver().state().track, "SoundBase_PulsDashBoard");
+    EXPECT_THAT(stored()->myPartiteSettimanali, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace quorvo
