@@ -13,12 +13,16 @@ public:
     explicit PaintedNode(PaintedItem& item) : item_(item) {}
 
     void render(const RenderState* state) override {
+        // An empty region means that the item lies wholly outside its mask, not that it has none.
+        const QRegion* clip = state->clipRegion();
+        if (clip && clip->isEmpty()) return;
+
         QQuickWindow* window = item_.window();
         auto* painter = static_cast<QPainter*>(
             window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
         // The region is in the window's coordinates, so it is set before the item's transform.
         painter->resetTransform();
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip);
+        if (clip) painter->setClipRegion(*clip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing);
