@@ -16,6 +16,8 @@ Item {
         Label { id: label; height: 18; size: 11; medium: true; color: outcome.good ? Theme.right : Theme.wrong }
     }
 
+    // Covers the play menu's logo, which would show between the panels.
+    Wood { width: 320 * Stage.scale; height: Stage.height * Stage.scale }
     AccountPage {
         id: page
 
@@ -27,7 +29,7 @@ Item {
         Invitation {
             y: 54; height: signUp.y - y - 2
             heading: "Entra in gara"
-            text: "Con un account gratuito sali in classifica e installi i pacchetti del Market."
+            text: "Registrati gratis: sali in classifica e installi nuovi pacchetti."
         }
         Item {
             id: signUp

@@ -6,7 +6,7 @@ Item {
         objectName: "UI_mc"
         title: "Il tuo profilo"
         heading: "La tua tessera"
-        text: "Per salvare scrivi la password, la solita o una nuova. Cellulare e nickname non cambiano."
+        text: "Per salvare le modifiche scrivi la password: la solita o una nuova."
         action: "SALVA"
     }
 }

@@ -6,7 +6,7 @@ Item {
 
     property alias heading: heading.text
     property alias text: words.text
-    readonly property bool roomy: height >= 64
+    readonly property bool roomy: height >= 66
 
     x: 12
     width: 296
@@ -14,7 +14,7 @@ Item {
     Art {
         id: card
         y: (parent.height - height) / 2
-        width: height * 150 / 110; height: Math.min(parent.height - 4, 92)
+        width: height * 150 / 110; height: Math.min(parent.height * 0.78, 100)
         visible: invitation.roomy
         source: "member-card"
     }

@@ -65,6 +65,7 @@ void Gioca::onBackToGiocaFromRegistrazioneOK() {
     slide(myTween1, *myGioca_RegistratiHome, offRight(), Ease::StrongIn, [this] {
         spostaPulsantiADestra([this] {
             myGioca_RegistratiHome->remove();
+            // Nothing moves any more, but the menu asks for its music again.
             spostaPulsantiADestra();
             setActiveView();
         });

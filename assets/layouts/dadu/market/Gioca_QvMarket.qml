@@ -5,7 +5,7 @@ Item {
         objectName: "UI_mc"
 
         Wood { objectName: "background_legno_mc" }
-        Viewer { objectName: "myViewer_mc"; emptyIcon: "bag"; emptyText: "Per ora non ci sono pacchetti. Torna presto!" }
+        Viewer { objectName: "myViewer_mc"; emptyIcon: "bag"; emptyText: "Per ora non ci sono pacchetti." }
         // No declared size, and nothing drawn between the two bars: the list lies there.
         Item {
             objectName: "UI2_mc"
@@ -64,7 +64,7 @@ Item {
                 Label {
                     objectName: "descrizione_txt"
                     x: 14; y: item.height; width: 268; height: parent.height - y - 10
-                    align: Qt.AlignHCenter; size: 14; minSize: 10; wrap: true; color: Theme.quiet
+                    align: Qt.AlignHCenter; size: height > 120 ? 16 : 13; minSize: 10; wrap: true; color: Theme.quiet
                 }
             }
             InstallButton { id: install; objectName: "installa_mc"; x: 12; y: footer.y - 12 - height }
