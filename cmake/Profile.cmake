@@ -36,7 +36,7 @@ quorvo_setting(AD_UNIT_ID "the ad network's unit id" ".+/[0-9]+" "locale-0000000
 quorvo_setting(ANALYTICS_ID "the analytics tracking id" ".+" "locale-00000000-1")
 quorvo_setting(MAP_TILE_ADDRESS "the address of a map tile, with {z}, {x} and {y}, and {r} for @2x or @3x"
                "https?://.+" "")
-quorvo_setting(MAP_CREDIT "the credit line that the map's tiles require" ".+" "Dati: Natural Earth")
+quorvo_setting(MAP_CREDIT "the credit line that the map's tiles require" ".+" "Natural Earth · © GeoNames")
 quorvo_setting(STORE_PAGE_ADDRESS "the app's page in the store" "https?://.+" "https://quorvo.example/app")
 quorvo_setting(SHARE_PICTURE_ADDRESS "a picture of the app, 300 pixels wide" "https?://.+"
                "https://quorvo.example/app-300.png")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "service/Gateway.h"
+#include "service/map/Tiles.h"
 #include "service/pictures/Badges.h"
 #include "service/pictures/Raster.h"
 #include "service/sample/Pubs.h"
@@ -27,6 +28,12 @@ WebReply pubLogo(const std::vector<std::string>& groups) {
     return {.contentType = "image/jpeg", .body = rasterise(logo, 250, ImageFormat::Jpeg).file};
 }
 
+WebReply mapTile(const std::vector<std::string>& groups) {
+    const TileId tile{std::stoi(groups[0]), std::stoi(groups[1]), std::stoi(groups[2])};
+    if (!exists(tile)) return {.status = 404};
+    return {.contentType = "image/png", .body = drawTile(tile, groups[3].empty() ? 1 : std::stoi(groups[3]))};
+}
+
 }  // namespace
 
 struct LocalService::Parts {
@@ -41,6 +48,7 @@ LocalService::LocalService(const Settings& settings) : parts_(std::make_unique<P
     WebServer& server = parts_->server;
     server.post(R"(/weborb\.aspx)", [&gateway = parts_->gateway](ByteView packet) { return gateway.answer(packet); });
     server.get(R"(/media/photo/localilogo/([^/]+)_250\.jpeg)", pubLogo);
+    server.get(R"(/tiles/(\d{1,2})/(\d{1,6})/(\d{1,6})(?:@([23])x)?\.png)", mapTile);
     server.start(settings.port);
 }
 

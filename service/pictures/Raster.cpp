@@ -21,15 +21,18 @@ Raster render(QSvgRenderer&& renderer, int width, ImageFormat format) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
+    return encode(image, format);
+}
 
+}  // namespace
+
+Raster encode(const QImage& image, ImageFormat format) {
     QBuffer file;
     // For PNG the quality stands for the effort: a high one compresses quickly.
     const bool saved = format == ImageFormat::Png ? image.save(&file, "png", 75) : image.save(&file, "jpeg", 91);
     if (!saved) throw std::runtime_error("a picture could not be encoded");
     return {.file = Bytes(file.data().begin(), file.data().end()), .width = image.width(), .height = image.height()};
 }
-
-}  // namespace
 
 Raster rasterise(const Drawing& drawing, int width, ImageFormat format) {
     const Svg document = fill(

@@ -5,6 +5,8 @@
 #include "platform/Bytes.h"
 #include "service/pictures/Svg.h"
 
+class QImage;
+
 namespace quorvo::service {
 
 enum class ImageFormat { Jpeg, Png };
@@ -16,6 +18,7 @@ struct Raster {
     int height = 0;
 };
 
+Raster encode(const QImage& image, ImageFormat format);
 /// The drawing at the width asked, which is kept between 16 and 2048 pixels. Safe on any thread.
 Raster rasterise(const Drawing& drawing, int width, ImageFormat format);
 /// The same for an SVG file.
