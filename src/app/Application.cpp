@@ -2,6 +2,8 @@
 
 #include "account/Gioca_Registrati_ModificaProfilo.h"
 #include "dadu/menu/Gioca.h"
+#include "gallery/Gallery.h"
+#include "news/SocialNews.h"
 #include "pubs/TrovaPub.h"
 
 namespace quorvo {
@@ -34,11 +36,11 @@ void Application::openTrovaPub() {
 }
 
 void Application::openGallery() {
-    openDashBoard();
+    host<Gallery>().start();
 }
 
 void Application::openSocialNews() {
-    openDashBoard();
+    host<SocialNews>().start();
 }
 
 }  // namespace quorvo

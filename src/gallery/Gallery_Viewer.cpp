@@ -13,10 +13,8 @@ constexpr ViewerSettings settings{.maskShift = 5, .gap = 5, .barOffset = -5, .st
 Gallery_Viewer::Gallery_Viewer(Layout layout) : TViewerBase(std::move(layout), settings) {}
 
 void Gallery_Viewer::showImmagini(const RefList<i_GalleryImage>& images, bool showDetails) {
-    auto present = images.toVector();
-    std::erase(present, nullptr);
     setWindow(stage().width(), stage().height() - y() - settings.maskShift);
-    fill<Gallery_Viewer_Item>(present,
+    fill<Gallery_Viewer_Item>(images,
                               [&](auto& row, const auto& image, int) { row.setData(rowWidth(), *image, showDetails); });
 }
 

@@ -1,0 +1,84 @@
+#include "news/SocialNews.h"
+
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+namespace {
+
+/// The news reach the file with the next write that anything else makes.
+void storeNews(const r_AllSocialNews& reply) {
+    // A refusal that brings no news is no reason to forget the old ones.
+    if (reply.failed() && !reply.result.present()) return;
+    database().mySocialNews = reply.result.toVector();
+}
+
+}  // namespace
+
+SocialNews::SocialNews() : TNavigationBase("news/SocialNews") {
+    onPress(take("UI_mc/myBack_btn"), [this] { myOnBack(); });
+    onPress(take("UI_mc/aggiorna_mc"), [this] { myOnAggiorna(); });
+    onPress(facebook_mc, [this] { myOnFacebook(); });
+    onPress(youtube_mc, [this] { myOnYoutube(); });
+    twitter_mc.hide();
+    setActiveView();
+}
+
+void SocialNews::start() {
+    calculateScaleFactorWH(background_legno_mc);
+    calculateScaleFactorW(UI_mc);
+    calculateScaleFactorW(social_selector_mc);
+    social_selector_mc.setY(stage().height() - social_selector_mc.height() + 5);
+    myViewer_mc.setY(UI_mc.y() + UI_mc.height());
+    myViewer_mc.setWindow(stage().width(), stage().height() - myViewer_mc.y() - social_selector_mc.height());
+    showLoading();
+    slideIn([this] { myOnStatistiche(); });
+    help_mc.setTopic("SOCIAL", "SOCIAL");
+}
+
+void SocialNews::myOnAggiorna() {
+    showLoading();
+    myOnStatistiche();
+}
+
+void SocialNews::showLoading() {
+    myViewer_mc.removeItem();
+    myViewer_mc.caricamentoInCorso();
+    social_selector_mc.hide();
+}
+
+void SocialNews::myOnStatistiche() {
+    const Callback<> show(*this, [this] {
+        social_selector_mc.show();
+        myOnFacebook();
+    });
+    const auto myOnGetClassifica = [show](const Ref<r_AllSocialNews>& reply) {
+        storeNews(*reply);
+        show();
+    };
+    app().myMobileClient.getAllSocialNews({app(), myOnGetClassifica});
+    sound_Click();
+}
+
+void SocialNews::myOnFacebook() {
+    select(NewsNetwork::Facebook, "Brumetta Facebook News", youtube_mc);
+}
+
+void SocialNews::myOnYoutube() {
+    select(NewsNetwork::YouTube, "Brumetta YouTube News", facebook_mc);
+}
+
+void SocialNews::select(NewsNetwork network, std::string_view title, Clip& otherButton) {
+    auto records = database().mySocialNews.toVector();
+    std::erase_if(records, [network](const auto& record) { return networkOf(*record) != network; });
+    resetOmbra();
+    otherButton.setAlpha(0.5);
+    myViewer_mc.showRecords(records);
+    titolo_txt.setText(title);
+}
+
+void SocialNews::resetOmbra() {
+    for (Clip* button : {&facebook_mc, &twitter_mc, &youtube_mc}) button->setAlpha(1);
+}
+
+}  // namespace quorvo
