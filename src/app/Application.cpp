@@ -6,6 +6,8 @@
 #include "news/SocialNews.h"
 #include "pubs/TrovaPub.h"
 
+#include "rankings/ClassificheMobileSettimanali.h"
+
 namespace quorvo {
 
 void Application::openGioca(const std::string& autostart) {
@@ -24,11 +26,15 @@ void Application::openModificaProfilo() {
 }
 
 void Application::openClassificheMobileSettimanali() {
-    openDashBoard();
+    host<ClassificheMobileSettimanali>().start();
 }
 
-void Application::openClassificaFromStatistichePartita(const std::string&, const std::string&) {
-    openDashBoard();
+void Application::openClassificaFromStatistichePartita(const std::string& pacchettoNome, const std::string&) {
+    setActualViewAside();
+    auto& rankings = host<ClassificheMobileSettimanali>();
+    rankings.setFirstPage(ClassificheMobileSettimanali::Pagina::ClassificaNazionaleMobile);
+    rankings.setPacchetto(pacchettoNome);
+    rankings.start();
 }
 
 void Application::openTrovaPub() {

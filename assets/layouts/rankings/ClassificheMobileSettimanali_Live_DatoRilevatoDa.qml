@@ -1,0 +1,19 @@
+import Kit
+
+Footer {
+    component Words: Label { height: 34; size: 11; color: Theme.quiet }
+    component Count: Label { height: 34; size: 12; bold: true; color: Theme.bright; text: "0" }
+
+    height: 36
+
+    Row {
+        x: (320 - width) / 2; y: 2
+        spacing: 4
+
+        Words { text: "Dati rilevati da" }
+        Count { id: pubs; objectName: "locali_txt" }
+        Words { text: pubs.text === "1" ? "locale e" : "locali e" }
+        Count { id: teams; objectName: "squadre_txt" }
+        Words { text: teams.text === "1" ? "squadra" : "squadre" }
+    }
+}

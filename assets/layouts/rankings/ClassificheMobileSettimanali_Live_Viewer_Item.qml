@@ -1,0 +1,22 @@
+import Kit
+
+Card {
+    body: 54
+
+    Item {
+        objectName: "bandiera_mc"
+        x: 12; width: 296; height: 54
+
+        Box { anchors.fill: parent; radius: 10; color: "#4A391D"; shade: "#2A2318"; borderColor: Theme.bright }
+        Art { x: 56; y: 11; width: 17; height: 12; source: "flag" }
+        Label { x: 79; y: 9; width: 140; height: 16; text: "CAMPIONE NAZIONALE"; size: 10; bold: true; spacing: 0.4; color: Theme.bright }
+    }
+    Box { objectName: "mask_mc"; x: 19; y: 7; width: 40; height: 40; radius: 8; color: Theme.raised }
+    Picture { objectName: "target_mc"; x: 19; y: 7; width: 40; height: 40; radius: 8 }
+
+    Label { objectName: "regione_txt"; x: 68; y: 9; width: 168; height: 16; size: 11; medium: true; color: Theme.brass }
+    Label { objectName: "nickname_txt"; x: 68; y: 26; width: 172; height: 19; size: 14; minSize: 12; medium: true }
+    Label { id: games; objectName: "partite_txt"; x: 242; y: 10; width: 42; height: 19; align: Qt.AlignHCenter; size: 14; bold: true }
+    Label { x: 242; y: 29; width: 42; height: 14; align: Qt.AlignHCenter; text: games.text === "1" ? "partita" : "partite"; size: 10; color: Theme.quiet }
+    Icon { x: 286; y: 19; width: 16; name: "right"; color: Theme.quiet }
+}

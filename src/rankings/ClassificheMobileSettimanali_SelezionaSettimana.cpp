@@ -1,0 +1,41 @@
+#include "rankings/ClassificheMobileSettimanali_SelezionaSettimana.h"
+
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+namespace {
+
+// The list and its rows draw nothing, but each counts as a page view.
+class ClassificheMobileSettimanali_SelezionaSettimana_Viewer final : public TNavigationBase {};
+class ClassificheMobileSettimanali_SelezionaSettimana_Viewer_Item final : public TNavigationBase {};
+
+using SelezionaSettimana = ClassificheMobileSettimanali_SelezionaSettimana;
+
+}  // namespace
+
+SelezionaSettimana::ClassificheMobileSettimanali_SelezionaSettimana(Layout layout)
+    : TNavigationBase(std::move(layout)), myViewer_mc(add<ClassificheMobileSettimanali_SelezionaSettimana_Viewer>()) {
+    hide();
+}
+
+void SelezionaSettimana::start() {
+    myViewer_mc.removeChildren();
+    request_.renew();
+    const auto choose = [this](const Ref<r_ListaClassificheSettimanaliMobile>& reply) {
+        if (reply->result.empty()) return;
+        for (std::size_t left = reply->result.size(); left > 0; --left) {
+            myViewer_mc.add<ClassificheMobileSettimanali_SelezionaSettimana_Viewer_Item>();
+        }
+        myRecord = reply->result.front();
+        onClick();
+    };
+    app().myMobileClient.getListaClassificheSettimanali({request_, choose});
+    sound_Click();
+}
+
+void SelezionaSettimana::refreshClick() const {
+    if (myRecord) onClick();
+}
+
+}  // namespace quorvo

@@ -1,0 +1,20 @@
+#include "rankings/RankingPanel.h"
+
+namespace quorvo {
+
+RankingPanel::RankingPanel(Layout layout) : Clip(std::move(layout)) {
+    TNavigationBase::calculateScaleFactorWH(take("background_legno_mc"));
+    header.scaleToWidth(stage().width());
+}
+
+void RankingPanel::place(TViewerBase& list, const Clip& footer, int gapAbove) const {
+    list.setY(header.y() + header.height() + gapAbove);
+    list.setWindow(stage().width(), footer.stageBounds().y - list.y());
+}
+
+void RankingPanel::startLoading(TViewerBase& list) {
+    list.removeItem();
+    list.caricamentoInCorso();
+}
+
+}  // namespace quorvo

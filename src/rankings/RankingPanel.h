@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/TViewerBase.h"
+
+namespace quorvo {
+
+/// One of the five stage-sized panels that slide through the rankings screen.
+class RankingPanel : public Clip {
+public:
+    explicit RankingPanel(Layout layout);
+
+    /// Holds the title, the keys and the footer.
+    Clip& header = take("UI2_mc");
+
+protected:
+    /// Gives the list the room between the header and the footer.
+    void place(TViewerBase& list, const Clip& footer, int gapAbove) const;
+    /// Empties the list and has it say that its rows are on their way.
+    static void startLoading(TViewerBase& list);
+};
+
+}  // namespace quorvo

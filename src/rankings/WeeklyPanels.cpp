@@ -1,0 +1,130 @@
+#include "rankings/WeeklyPanels.h"
+
+#include <algorithm>
+
+#include "shell/Formats.h"
+#include "shell/QuorvoMobile.h"
+#include "shell/Widgets.h"
+
+namespace quorvo {
+
+namespace {
+
+using Reply = Ref<r_ClassificaMobileSingle>;
+
+/// There is one weekly ranking, whatever packs a game was drawn from.
+constexpr auto packCode = "quorvo";
+constexpr int rowsAsked = 50;
+constexpr int orderByPoints = 3;
+constexpr int everyCategory = -1;
+
+enum TabFrame { Released = 1, Pressed };
+
+}  // namespace
+
+WeeklyPanel::WeeklyPanel(Layout layout, const std::string& helpArea) : RankingPanel(std::move(layout)) {
+    header.take<HelpIcon>("myHelpIcon_mc").setTopic(helpArea, "CLASSIFICHE_MOBILE");
+    place(myViewer_mc, tuaPosizioneAttuale_mc, 0);
+    startLoading(myViewer_mc);
+}
+
+void WeeklyPanel::clearList() {
+    listRequest_.renew();
+    startLoading(myViewer_mc);
+}
+
+void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply) {
+    clearList();
+    const auto& week = *mySelezionaSettimana.week();
+    app().myMobileClient.getClassificaSettimanale(1, rowsAsked, week.dal, week.al, solo_preferiti, orderByPoints,
+                                                  categoria, packCode, {listRequest_, std::move(onReply)});
+}
+
+void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first) {
+    positionRequest_.renew();
+    const auto arrived = [this, first = std::move(first)](const Reply& reply) {
+        first(*reply);
+        tuaPosizioneAttuale_mc.setData(reply);
+    };
+    const auto& week = *mySelezionaSettimana.week();
+    app().myMobileClient.getPosizioneInClassificaSettimanale(week.dal, week.al, packCode, {positionRequest_, arrived});
+}
+
+NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE") {
+    for (int categoria = 0; categoria < categoryCount; ++categoria) {
+        tabs_[categoria] = &header.take("cat" + std::to_string(categoria));
+        onPress(*tabs_[categoria], [this, categoria] { myOnCategoriaMobileSelected(categoria); });
+    }
+    mySelezionaSettimana.onClick.connect(*this, [this] { onWeek(); });
+    onPress(header.take("trova_mc"), [this] { search(); });
+    trova_txt.changed.connect(*this, [this] {
+        if (trova_txt.text().empty()) mySelezionaSettimana.refreshClick();
+    });
+}
+
+void NationalPanel::onWeek() {
+    clearList();
+    // A tab or a search that the player chooses meanwhile comes before the player's own category.
+    askPosition({listRequest_, [this](const auto& reply) { myOnCategoriaMobileSelected(openingCategory(reply)); }});
+}
+
+void NationalPanel::myOnCategoriaMobileSelected(int categoria) {
+    if (!mySelezionaSettimana.week()) return;
+    for (Clip* tab : tabs_) tab->setFrame(tab == tabs_[categoria] ? Pressed : Released);
+    askRanking(false, categoria, [this](const Reply& reply) { myOnGetClassifica(rowsOf(*reply)); });
+}
+
+int NationalPanel::getCategoriaMobileSelected() const {
+    const auto* tab = std::find_if(tabs_.begin(), tabs_.end(), [](const Clip* tab) { return tab->frame() == Pressed; });
+    return tab == tabs_.end() ? 0 : static_cast<int>(tab - tabs_.begin());
+}
+
+void NationalPanel::myOnGetClassifica(const WeeklyRows& rows) {
+    if (!rows.present()) return;
+    followOwnRow(rows);
+    myViewer_mc.showRecords(MobileFilter{getCategoriaMobileSelected()}(rows));
+}
+
+void NationalPanel::followOwnRow(const WeeklyRows& rows) {
+    for (const auto& row : rows) {
+        const auto categoria = categoryOf(*row);
+        if (categoria && isOwnRow(*row)) tabs_[*categoria]->setFrame(Pressed);
+    }
+    titolo_txt.setText(categoryTitle(getCategoriaMobileSelected()));
+}
+
+void NationalPanel::search() {
+    if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
+    clearList();
+    const auto found = [this](const Reply& reply) {
+        if (const WeeklyRows rows = rowsOf(*reply); rows.present()) myViewer_mc.showRecords(rows);
+    };
+    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found});
+}
+
+FavouritesPanel::FavouritesPanel(Layout layout, NationalPanel& national)
+    : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE_PREFERITI"), national_(national) {
+    mySelezionaSettimana.onClick.connect(*this, [this] {
+        askRanking(true, everyCategory, [this](const Reply& reply) { myOnGetClassificaPreferiti(*reply); });
+        askPosition();
+    });
+}
+
+void FavouritesPanel::myOnGetClassificaPreferiti(const r_ClassificaMobileSingle& reply) {
+    if (reply.failed()) return;
+    national_.followOwnRow(rowsOf(reply));
+    myViewer_mc.showRecords(rowsOf(reply), true);
+}
+
+void PositionPanel::setData(const i_ClassificaMobileSingle* own) {
+    const auto write = [this](std::string_view field, const std::string& text) {
+        header.take<TextField>(field).setText(text);
+    };
+    write("nickname_txt", own ? orEmpty(own->nickname) : "");
+    write("posizione_txt", own ? std::to_string(own->posizione) : "");
+    write("data_txt", paddedDate(toLocalTime(device().clock.now())));
+    write("partite_giocate_txt", own ? std::to_string(own->numero_partite) : "");
+    write("miglior_punteggio_settimanale_txt", own ? numberDelimiter2(own->punteggio, ".") : "");
+}
+
+}  // namespace quorvo

@@ -1,0 +1,192 @@
+#include "rankings/RankingsTest.h"
+
+namespace quorvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Weekly : public RankingsTest {
+protected:
+    static Ref<i_ClassificaMobileSingle> player(const Text& id, const char* nickname, double categoria) {
+        return makeRef<i_ClassificaMobileSingle>(
+            {.IdUser = id, .nickname = nickname, .punteggio = 184220, .posizione = 77, .categoria_attuale = categoria});
+    }
+
+    std::string pressedTabs() {
+        std::string pressed;
+        for (const char tab : std::string("01234")) {
+            if (frame(std::string("cat") + tab) == 2) pressed += tab;
+        }
+        return pressed;
+    }
+    std::vector<std::string> nicknames() { return texts("myViewer_mc/nickname_txt"); }
+    std::vector<std::string> footer() {
+        std::vector<std::string> fields;
+        for (const char* field : {"posizione", "nickname", "punti", "categoria", "percentuale_categoria"}) {
+            fields.push_back(text("tuaPosizioneAttuale_mc/" + std::string(field) + "_txt"));
+        }
+        return fields;
+    }
+    /// The search key, with nothing to look for, loads the week again.
+    void reload() { tap("trova_mc"); }
+
+    const i_ClassificaMobileSingle standing{.nickname = "QuartoPiano",
+                                            .punteggio = 166018,
+                                            .numero_partite = 6,
+                                            .posizione = 42,
+                                            .posizione_in_categoria = 12,
+                                            .categoria_attuale = 3,
+                                            .risultato_percentuale_superamento_livello = 12.5,
+                                            .media_punteggio = 12000.6};
+};
+
+TEST_F(Weekly, WithoutAStandingTheMiddleCategoryOpensAndEachTabAsksForItsOwn) {
+    openWeekly();
+    snapshot("rankings-weekly-unregistered");
+    EXPECT_EQ(text("titolo_txt"), "Esperti");
+    EXPECT_EQ(pressedTabs(), "2");
+    EXPECT_THAT(firstTexts("myViewer_mc/posizione_txt", 2), ElementsAre("1°", "2°"));
+    EXPECT_THAT(footer(), ElementsAre("", "non registrato", "", "", ""));
+    tap("tuaPosizioneAttuale_mc");
+    EXPECT_FALSE(shown("UI5_mc"));
+
+    const auto experts = nicknames();
+    tap("cat4");
+    EXPECT_EQ(text("titolo_txt"), "Campioni");
+    EXPECT_EQ(pressedTabs(), "4");
+    EXPECT_NE(nicknames().at(0), experts.at(0));
+    const auto call = gateway.calls(rankingCall).at(1);
+    EXPECT_EQ(call.argument<int>(1), 50);
+    EXPECT_LE(call.argument<Date>(2), driver().now());
+    EXPECT_GE(call.argument<Date>(3), driver().now());
+    EXPECT_FALSE(call.argument<bool>(4));
+    EXPECT_EQ(call.argument<int>(6), 4);
+    EXPECT_EQ(call.argument<Text>(10), "quorvo");
+}
+
+TEST_F(Weekly, TheFooterShowsTheStandingAndOpensItsDetails) {
+    standAt(standing);
+    openWeekly();
+    EXPECT_EQ(pressedTabs(), "3");
+    EXPECT_THAT(footer(), ElementsAre("12", "QuartoPiano", "12.000", "Professionista", "12.5%"));
+
+    tap("tuaPosizioneAttuale_mc");
+    snapshot("rankings-position");
+    EXPECT_EQ(text("UI5_mc/posizione_txt"), "42");
+    EXPECT_EQ(text("data_txt"), "19/03/2026");
+    EXPECT_EQ(text("partite_giocate_txt"), "6");
+    EXPECT_EQ(text("miglior_punteggio_settimanale_txt"), "166.018");
+    tap("classifica_mobile_mc");
+
+    gateway.refuse<r_ClassificaMobileSingle>(positionCall, "errore");
+    reload();
+    EXPECT_EQ(footer().at(1), "QuartoPiano");
+    tap("tuaPosizioneAttuale_mc");
+    EXPECT_FALSE(shown("UI5_mc"));
+
+    gateway.refuse<r_ClassificaMobileSingle>(positionCall, "not_in_week");
+    reload();
+    EXPECT_THAT(footer(), ElementsAre("", "settimana non giocata", "", "", ""));
+}
+
+TEST_F(Weekly, TheOwnRowIsKnownByItsIdAndPressesItsTab) {
+    openWeekly();
+    const Text me = live().myUser->Id;
+    answerRows(rankingCall, {player("a", "Gemello", 2), player("b", "Altrove", 4), player(me, "Gemello", 2)});
+    tap("cat4");
+    EXPECT_EQ(pressedTabs(), "24");
+    EXPECT_EQ(text("titolo_txt"), "Esperti");
+    EXPECT_THAT(nicknames(), ElementsAre("Gemello", "Gemello"));
+    EXPECT_THAT(texts("myViewer_mc/posizione_txt"), ElementsAre("1°", "2°"));
+    EXPECT_EQ(text("myViewer_mc/punti_txt"), "184.220");
+    EXPECT_EQ(alpha("mySfondo_mc[0]"), 0);
+    EXPECT_DOUBLE_EQ(alpha("mySfondo_mc[1]"), 0.3);
+
+    answerRows(rankingCall, {player(me, "Fuori", 9), player("b", "Altrove", 4)});
+    tap("cat4");
+    EXPECT_EQ(pressedTabs(), "4");
+    EXPECT_THAT(nicknames(), ElementsAre("Altrove"));
+}
+
+TEST_F(Weekly, AFavouriteSurvivesARestartAndLeavesAtTheNextVisit) {
+    openWeekly();
+    tap("preferiti_cerchio_mc");
+    snapshot("rankings-favourites-empty");
+    EXPECT_TRUE(shown("vuoto_mc"));
+    tap("nazionale_mc");
+    const auto names = nicknames();
+    EXPECT_DOUBLE_EQ(alpha("myViewer_mc/preferiti_mc[1]"), 0.2);
+    tap("myViewer_mc/preferiti_mc[1]");
+    tap("myViewer_mc/preferiti_mc[3]");
+    EXPECT_EQ(alpha("myViewer_mc/preferiti_mc[1]"), 1);
+
+    openWeekly();
+    EXPECT_EQ(alpha("myViewer_mc/preferiti_mc[1]"), 1);
+    tap("preferiti_cerchio_mc");
+    snapshot("rankings-favourites");
+    EXPECT_THAT(nicknames(), ElementsAre(names[1], names[3]));
+    EXPECT_THAT(texts("posizione1_txt"), ElementsAre("1°", "2°"));
+    EXPECT_FALSE(shown("partite_txt"));
+    EXPECT_EQ(footer().at(1), "non registrato");
+
+    tap("myViewer_mc/preferiti_mc[0]");
+    EXPECT_EQ(nicknames().size(), 2);
+    tap("nazionale_cerchio_mc");
+    tap("preferiti_cerchio_mc");
+    EXPECT_THAT(nicknames(), ElementsAre(names[3]));
+}
+
+TEST_F(Weekly, ASearchSpansTheCategoriesAndEmptyingItReturnsToThePlayersOwn) {
+    openWeekly();
+    const auto experts = nicknames();
+    tap("cat0");
+    typeInto("trova_txt", experts.at(2));
+    EXPECT_THAT(gateway.calls("cercaInClassificaV2"), IsEmpty());
+    tap("trova_mc");
+    EXPECT_THAT(nicknames(), testing::Contains(experts.at(2)));
+    EXPECT_EQ(text("titolo_txt"), "Esordienti");
+
+    typeInto("trova_txt", "zzzz");
+    tap("trova_mc");
+    snapshot("rankings-weekly-not-found");
+    EXPECT_TRUE(shown("vuoto_mc")) << "the position asked when the field was empty must not undo the search";
+
+    typeInto("trova_txt", "");
+    wait(100);
+    EXPECT_EQ(nicknames(), experts);
+}
+
+TEST_F(Weekly, ALateReplyGoesToItsOwnPageUnlessItWasOvertaken) {
+    openWeekly();
+    tap("cat1");
+    const auto amateurs = nicknames();
+    gateway.hold(rankingCall);
+    tap("cat4");
+    snapshot("rankings-weekly-loading");
+    tap("cat1");
+    tap("preferiti_cerchio_mc");
+    gateway.release(rankingCall, true);
+    EXPECT_THAT(nicknames(), IsEmpty());
+    tap("nazionale_mc");
+    EXPECT_EQ(nicknames(), amateurs);
+}
+
+TEST_F(Weekly, WithoutAWeekOrWithoutRowsTheListKeepsWaiting) {
+    gateway.refuse<r_ListaClassificheSettimanaliMobile>("getListaClassificheSettimanali", "errore");
+    openWeekly();
+    tap("cat1");
+    reload();
+    EXPECT_TRUE(shown("caricamento_mc"));
+    EXPECT_THAT(gateway.calls(rankingCall), IsEmpty());
+
+    gateway.restore("getListaClassificheSettimanali");
+    gateway.refuse<r_ClassificaMobileSingle>(rankingCall, "errore");
+    openWeekly();
+    EXPECT_TRUE(shown("caricamento_mc"));
+    tap("preferiti_cerchio_mc");
+    EXPECT_TRUE(shown("caricamento_mc"));
+}
+
+}  // namespace
+}  // namespace quorvo
