@@ -5,7 +5,6 @@
 #include "gallery/Gallery.h"
 #include "news/SocialNews.h"
 #include "pubs/TrovaPub.h"
-
 #include "rankings/ClassificheMobileSettimanali.h"
 
 namespace quorvo {
