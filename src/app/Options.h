@@ -22,6 +22,8 @@ struct Options {
     /// These two are the driver's.
     std::optional<std::uint64_t> seed;
     std::optional<Instant> date;
+    /// For tests: where the seed and the texts are looked for, if not beside the program.
+    std::optional<std::filesystem::path> installDir;
 };
 
 /// Its text names the option.

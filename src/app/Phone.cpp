@@ -91,7 +91,7 @@ struct Phone::Insides {
                        .social = social,
                        .localisation = localisation,
                        .system = around.system,
-                       .installDirectory = installDirectory(),
+                       .installDirectory = options.installDir.value_or(installDirectory()),
                        .desktopDirectory = data},
                       configurationFor(root)) {}
 

@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "dadu/PlayTest.h"
 #include "dadu/bonus/Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item.h"
 #include "shell/QuorvoMobile.h"
@@ -52,6 +54,19 @@ TEST_F(BonusScreen, FadesWhatIsNotWonAndSharesWhatIs) {
     EXPECT_EQ(text("Sheet/description"),
               "civetta ha appena conquistato un nuovo BONUS per la Sfida di questa Settimana");
     snapshot("bonus-share");
+}
+
+TEST_F(BonusScreen, CardsScrolledUnderTheHeaderDoNotShowThroughIt) {
+    const auto header = [this] {
+        const std::string file = *options.dataDir / "shot.png";
+        driver().shot(file);
+        return QImage(file.c_str()).copy(0, 0, stage().width(), static_cast<int>(50 * stage().scale()));
+    };
+    tap("myBonusPoint_mc");
+    const QImage before = header();
+    ASSERT_FALSE(before.isNull());
+    drag("myViewer_mc", 0, -30 * stage().scale());
+    EXPECT_TRUE(header() == before);
 }
 
 TEST_F(BonusScreen, AFailedCallStillOffersTheWayBack) {

@@ -87,6 +87,18 @@ TEST_F(Download, ARefusedSeedBringsTheServicesArchiveAndARefusedArchiveLeadsHome
     EXPECT_TRUE(archive[500]->myStat && archive[500]->isNew());
 }
 
+TEST_F(Download, WithoutASeedTheFirstGameUsesTheServicesArchive) {
+    options.installDir = options.dataDir;
+    launchToHome();
+    openMenu();
+    EXPECT_EQ(text("domande_totali_txt"), "0");
+    tick(0);
+    download();
+    EXPECT_THAT(gateway.calls(offerSeed), IsEmpty());
+    pressPlay();
+    EXPECT_EQ(activeView(), "Gioca_NuovaPartita");
+}
+
 TEST_F(Download, TheMenuComesBackWhenThereIsNothingToPlayWith) {
     gateway.setOffline(true);
     launchToHome();
