@@ -65,7 +65,7 @@ TEST_F(BonusScreen, CardsScrolledUnderTheHeaderDoNotShowThroughIt) {
     tap("myBonusPoint_mc");
     const QImage before = header();
     ASSERT_FALSE(before.isNull());
-    drag("myViewer_mc", 0, -30 * stage().scale());
+    drag("myViewer_mc", 0, -55 * stage().scale());
     EXPECT_TRUE(header() == before);
 }
 

@@ -115,6 +115,20 @@ TEST_F(SetUpScreen, ShowsTheWeeksStandingAndStoresTheCategory) {
     EXPECT_EQ(stored()->myCategoriaAttuale, 4);
 }
 
+TEST_F(SetUpScreen, WaitsUnchangedBehindTheRankings) {
+    launchToHome();
+    installPack("p", 60);
+    openSetUp({0, 1});
+    turnDial(4);
+    tap("myOnPosizione_mc", 2000);
+    EXPECT_EQ(activeView(), "ClassificheMobileSettimanali");
+    EXPECT_FALSE(shown(setUpView));
+    back();
+    EXPECT_EQ(actualView(), "Gioca");
+    EXPECT_EQ(activeView(), setUpView);
+    EXPECT_THAT(figures(), ElementsAre("16", "4", "86%", "56"));
+}
+
 TEST_F(SetUpScreen, OpensNothingWhileItIsLeaving) {
     launchToHome();
     openSetUp();
