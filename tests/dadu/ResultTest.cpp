@@ -133,6 +133,34 @@ TEST_F(Result, AReplyAfterTheExitIsStoredAndShowsNothing) {
     }
 }
 
+TEST_F(Result, TheRankingReturnsToTheScreenThatOpenedIt) {
+    const auto visitRanking = [this](const char* button) {
+        tap(button, 2000);
+        EXPECT_EQ(actualView(), "ClassificheMobileSettimanali");
+        EXPECT_FALSE(shown("Gioca"));
+        back();
+        EXPECT_EQ(actualView(), "Gioca");
+        EXPECT_FALSE(shown("ClassificheMobileSettimanali"));
+    };
+    visitRanking("myOnPosizione_mc");
+    EXPECT_EQ(activeView(), setUpView);
+
+    playWholeGame(7);
+    tap(publishButton);
+    back();
+    const auto before = figures();
+    visitRanking("classifica_mc");
+    EXPECT_EQ(activeView(), resultScreen);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(frame(publishButton), 2);
+
+    back();
+    EXPECT_EQ(activeView(), setUpView);
+    visitRanking("myOnPosizione_mc");
+    back();
+    EXPECT_EQ(activeView(), "Gioca");
+}
+
 TEST_F(Result, ALoginOpensOneFeedDialogForThePressThatStartedIt) {
     playWholeGame(9);
     live().myUser->nickname = "civetta";
