@@ -90,16 +90,15 @@ void TeamsPanel::openRegion(const i_classifiche_live_per_nazione& leader) {
     header.take<TextField>("regione_txt").setText(name);
     header.hide();
     myViewer_mc.hide();
+    // The counts are the nation's, and would mislead under a region.
+    tuaPosizioneAttuale_mc.hide();
     anteprima_mc.setModeRegionale(name);
     anteprima_mc.setGalleryCodiceUnivoco(galleryPrefix + lowerCase(name));
     anteprima_mc.start();
     anteprima_mc.show();
 
     const auto arrived = [this](const Ref<r_classifiche_live_per_squadra>& reply) {
-        if (!reply->result.present()) return;
-        myViewer_mc.showRecords(reply->result);
-        // The counts are the nation's, and would mislead under a region.
-        tuaPosizioneAttuale_mc.hide();
+        if (reply->result.present()) myViewer_mc.showRecords(reply->result);
     };
     app().myClassifiche.getClassificaLiveRegionale(regionNumber(leader.regione), today().month, 1, regionRows,
                                                    orderByAverage, true, avatarWidth(), {listRequest_, arrived});

@@ -66,6 +66,7 @@ TEST_F(Preview, OfflineItShowsAStoredPictureOrElseCloses) {
     wait(6000);
     EXPECT_FALSE(shown("loading_mc"));
     tap("prosegui_mc");
+    snapshot("rankings-live-waiting");
     EXPECT_TRUE(listIsUncovered());
 }
 

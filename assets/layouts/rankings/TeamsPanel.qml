@@ -22,6 +22,7 @@ RankingPanel {
         HelpKey { objectName: "myHelpIcon_mc" }
 
         Input {
+            id: search
             objectName: "trova_txt"
             x: 12; y: 60; radius: 20; inset: 40; placeholder: "Cerca una squadra"
 
@@ -35,7 +36,7 @@ RankingPanel {
             Label {
                 y: 2; width: 320; height: parent.height - 2
                 align: Qt.AlignHCenter; size: 11; color: Theme.quiet
-                text: "In ordine di media punti per domanda"
+                text: search.editor.length > 0 ? "Tra le squadre di tutte le regioni" : "In ordine di media punti per domanda"
             }
         }
         ClassificheMobileSettimanali_Live_DatoRilevatoDa { id: counts; objectName: "tuaPosizioneAttuale_mc" }
