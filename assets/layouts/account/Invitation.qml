@@ -6,7 +6,7 @@ Item {
 
     property alias heading: heading.text
     property alias text: words.text
-    readonly property bool roomy: height >= 66
+    readonly property bool roomy: height >= 62
 
     x: 12
     width: 296
