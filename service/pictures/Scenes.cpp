@@ -202,12 +202,6 @@ Drawing drawScene(Scene scene, int variant) {
     return photograph(shapesOf(scene, variant));
 }
 
-Drawing drawVideoThumbnail(Scene scene, int variant) {
-    return photograph(shapesOf(scene, variant) +
-                      "<circle cx='92' cy='328' r='62' fill='#17191D' stroke='#F6EEDF' stroke-width='7'/>"
-                      "<path d='M73 296 127 328 73 360Z' fill='#F6EEDF'/>");
-}
-
 Drawing drawPubFront(Emblem emblem, std::string_view name, int variant) {
     Svg shapes =
         "<rect width='640' height='420' fill='#18203A'/>"

@@ -10,9 +10,6 @@ enum class Exhibit { AnswerSheet, Bell, WiredKeypad, Monitor, Trophy, Keypad };
 /// A moment of a quiz evening; `variant` chooses the room's colour and the people.
 Drawing drawScene(Scene scene, int variant);
 
-/// The same with a play button in a corner, clear of the faces.
-Drawing drawVideoThumbnail(Scene scene, int variant);
-
 /// A pub from the street, by night.
 Drawing drawPubFront(Emblem emblem, std::string_view name, int variant);
 

@@ -94,7 +94,7 @@ NewsItem post(const char* title, const char* text) {
 
 NewsItem video(const std::string& name, Scene scene, int variant, const char* title, const char* text) {
     return {NewsItem::Network::YouTube, title, text, "https://video.quorvo.example/" + name,
-            [scene, variant] { return drawVideoThumbnail(scene, variant); }};
+            [scene, variant] { return drawScene(scene, variant); }};
 }
 
 }  // namespace

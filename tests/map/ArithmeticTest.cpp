@@ -51,11 +51,13 @@ TEST(TileCache, DropsWhatWasUnusedForLongest) {
     cache.find({5, 0, 0});
     cache.put({5, 3, 0}, Bytes(10));
     cache.put({5, 4, 0}, Bytes(31));
+    cache.drop({5, 3, 0});
+    cache.put({5, 1, 0}, Bytes(10));
     std::vector<int> held;
     for (int x = 0; x < 5; ++x) {
         if (cache.find({5, x, 0})) held.push_back(x);
     }
-    EXPECT_THAT(held, ElementsAre(0, 2, 3));
+    EXPECT_THAT(held, ElementsAre(0, 1, 2));
 }
 
 }  // namespace

@@ -18,4 +18,10 @@ void TileCache::put(TileId tile, Bytes file) {
     for (; used_ > capacity_; entries_.pop_back()) used_ -= entries_.back().file.size();
 }
 
+void TileCache::drop(TileId tile) {
+    if (!find(tile)) return;
+    used_ -= entries_.front().file.size();
+    entries_.pop_front();
+}
+
 }  // namespace quorvo

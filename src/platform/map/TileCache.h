@@ -16,6 +16,7 @@ public:
     const Bytes* find(TileId tile);
     /// Makes room by dropping the tiles unused for longest.
     void put(TileId tile, Bytes file);
+    void drop(TileId tile);
 
 private:
     struct Entry {

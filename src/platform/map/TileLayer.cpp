@@ -59,8 +59,11 @@ void TileLayer::onReply(TileId id, const HttpResponse& response) {
 void TileLayer::decode(TileId id, ByteView file) {
     Tile& tile = tiles_.at(id);
     tile.state = State::Decoding;
-    tile.picture->load(file,
-                       [this, &tile](std::optional<Size> size) { settle(tile, size ? State::Shown : State::Failed); });
+    tile.picture->load(file, [this, id, &tile](std::optional<Size> size) {
+        // What came may be no picture at all, such as a hotspot's login page.
+        if (!size) cache_.drop(id);
+        settle(tile, size ? State::Shown : State::Failed);
+    });
 }
 
 void TileLayer::settle(Tile& tile, State state) {
