@@ -99,13 +99,13 @@ TEST_F(Map, AnInfoWindowComesWholeIntoViewAndGoesWithItsMarker) {
     map->addMarker({.point = roma,
                     .anchor = Point{130, -stage().height() / stage().scale() / 2 + 20},
                     .info = "<font size='" + size + "'><b>La Botte</b><br/>Indirizzo: Via dei Santi Quattro Coronati " +
-                            "112 00184 Roma<br/>Tel: 06 555</font>",
+                            "112 00184 Roma<br/>Tel: 06 555<br/><br/></font>",
                     .maxInfoWidth = widest});
     lookAt(roma, 10);
     EXPECT_NEAR(pin().y, 20 * stage().scale(), 2);
     tap("MapPin", 1500);
     const Rect window = driver().get("InfoWindow").area;
-    EXPECT_THAT(text("info_txt"), HasSubstr("La Botte"));
+    EXPECT_THAT(text("info_txt"), testing::EndsWith("Roma\nTel: 06 555"));
     EXPECT_LE(window.width, widest);
     EXPECT_GE(window.x, 0);
     EXPECT_GE(window.y, 0);

@@ -35,11 +35,11 @@ Item {
 
             Picture { id: thumbnail; objectName: "target_mc"; anchors.fill: parent; radius: 6; fill: Picture.Cover }
             Box {
-                anchors.centerIn: parent
-                width: 26; height: 26; radius: 13
-                color: "#D017191D"
+                x: 4; y: parent.height - 26
+                width: 22; height: 22; radius: 11
+                color: Theme.bright
 
-                Icon { x: 5; y: 5.5; width: 15; name: "play" }
+                Icon { x: 3.5; y: 4; width: 14; name: "play"; color: Theme.ink }
             }
         }
         Label {

@@ -13,6 +13,17 @@ constexpr double margin = 6;
 /// The tail keeps this far from the rounded corners.
 constexpr double tailInset = 20;
 
+/// Line breaks that no text follows would leave the lower part of the balloon bare.
+std::string withoutTrailingBreaks(std::string html) {
+    for (std::size_t end = html.size(); end > 0 && html[end - 1] == '>';) {
+        const std::size_t start = html.rfind('<', end - 1);
+        if (start == std::string::npos || html.find('>', start) != end - 1) break;
+        if (html.compare(start, 3, "<br") == 0) html.erase(start, end - start);
+        end = start;
+    }
+    return html;
+}
+
 }  // namespace
 
 InfoWindow::InfoWindow(SharedMarker marker, double mapWidth)
@@ -26,7 +37,7 @@ InfoWindow::InfoWindow(SharedMarker marker, double mapWidth)
     double widest = mapWidth - 2 * margin * stage().scale();
     if (marker_->maxInfoWidth > 0) widest = std::min<double>(widest, marker_->maxInfoWidth);
     auto& text = take<TextField>("info_txt");
-    text.setHtml(marker_->info);
+    text.setHtml(withoutTrailingBreaks(marker_->info));
     if (const double excess = width() - widest; excess > 0) take("column").resize(text.width() - excess, 0);
     size_ = {width(), height()};
 }
