@@ -30,6 +30,7 @@ struct TileId {
     int z = 0;
     int x = 0;
     int y = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the zero is one that the compiler writes.
     auto operator<=>(const TileId&) const = default;
 };
 
