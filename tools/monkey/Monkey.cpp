@@ -59,7 +59,10 @@ void Monkey::play(int actions) {
             if (driver_->state().exited) launch();
         }
         walkHome();
-        if (const auto warnings = Driver::takeWarnings(); !warnings.empty()) throw std::runtime_error(warnings.front());
+        for (const std::string& warning : Driver::takeWarnings()) {
+            // The network cuts pictures short on purpose, and the decoder says so.
+            if (!warning.starts_with("Corrupt JPEG data")) throw std::runtime_error(warning);
+        }
         if (chance(0.3)) launch();
     }
     launch();
