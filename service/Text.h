@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/Letters.h"
 
 namespace quorvo::service {
 
-/// Without the blanks around it.
-std::string trimmed(std::string_view text);
-
-/// The form in which names are compared: trimmed, and in lower case as far as Latin-1 goes.
-std::string folded(std::string_view text);
+/// The form in which names are compared.
+inline std::string folded(std::string_view text) {
+    return lowerCase(trimmed(text));
+}
 
 }  // namespace quorvo::service

@@ -1,6 +1,7 @@
 #include "api/Security/vo/Risultato.h"
 #include "api/vo/Geocode.h"
 #include "api/vo/User.h"
+#include "platform/Letters.h"
 #include "service/Text.h"
 #include "service/operations/Operation.h"
 #include "service/sample/Towns.h"

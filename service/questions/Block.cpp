@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/Letters.h"
 #include "questions/Text.h"
 
 namespace quorvo::questions {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 Field parseField(std::string_view line, const Place& place) {
-    if (!characterCount(line)) throw FormatError(place, "the file must be saved as UTF-8");
+    if (!isUtf8(line)) throw FormatError(place, "the file must be saved as UTF-8");
     if (line.find_first_of("<>&") != std::string_view::npos) throw FormatError(place, "<, > and & are not allowed");
 
     const bool option = line.starts_with('+') || line.starts_with('-');

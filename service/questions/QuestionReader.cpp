@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/Letters.h"
 #include "questions/Text.h"
 
 namespace quorvo::questions {

@@ -1,6 +1,6 @@
 #include "account/AccountForm.h"
 
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 
 namespace quorvo {
 

@@ -1,9 +1,9 @@
 #include "news/SocialNews_Viewer.h"
 
+#include "platform/Letters.h"
 #include "platform/System.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
-#include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {

@@ -1,6 +1,6 @@
 #include "pubs/OverviewMap.h"
 
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/Letters.h"
 #include "pubs/PubTexts.h"
-#include "shell/Formats.h"
 
 namespace quorvo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 
 namespace quorvo {
 

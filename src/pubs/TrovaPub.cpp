@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/Letters.h"
 #include "pubs/PubCache.h"
-#include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {

@@ -1,6 +1,6 @@
 #include "rankings/ClassificheMobileSettimanali_Classifica_Live_Anteprima.h"
 
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 #include "shell/QuorvoMobile.h"
 #include "store/GalleryImages.h"
 

@@ -1,7 +1,7 @@
 #include "rankings/LivePanels.h"
 
+#include "platform/Letters.h"
 #include "rankings/RankingRules.h"
-#include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {

@@ -17,23 +17,6 @@ std::string decimalText(double number, Precision... precision) {
     return written.ec == std::errc() ? std::string(buffer.data(), written.ptr) : std::string();
 }
 
-/// In UTF-8, À to Þ are C3 80 to C3 9E, with × among them; like A to Z they lie this far below their small letters.
-constexpr int caseDistance = 32;
-
-/// Moves the letters that lie `from` above the capitals to `to` above them.
-std::string shiftLetters(std::string_view text, int from, int to) {
-    std::string shifted(text);
-    unsigned char before = 0;
-    for (char& c : shifted) {
-        const auto byte = static_cast<unsigned char>(c);
-        const int capital = byte - from;
-        const bool accented = before == 0xC3 && capital >= 0x80 && capital <= 0x9E && capital != 0x97;
-        if (accented || (capital >= 'A' && capital <= 'Z')) c = static_cast<char>(capital + to);
-        before = byte;
-    }
-    return shifted;
-}
-
 }  // namespace
 
 std::string shortestText(double number) {
@@ -66,18 +49,6 @@ std::string_view monthName(int month) {
                                                             "Maggio",    "Giugno",   "Luglio",   "Agosto",
                                                             "Settembre", "Ottobre",  "Novembre", "Dicembre"};
     return names.at(month - 1);
-}
-
-std::string lowerCase(std::string_view text) {
-    return shiftLetters(text, 0, caseDistance);
-}
-
-std::string upperCase(std::string_view text) {
-    return shiftLetters(text, caseDistance, 0);
-}
-
-std::size_t characterCount(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
 }  // namespace quorvo

@@ -5,7 +5,7 @@
 
 #include "api/Fields.h"
 
-// How the screens write numbers and dates, and read texts.
+// How the screens write numbers and dates.
 
 namespace quorvo {
 
@@ -21,11 +21,5 @@ std::string fixedText(double number, int decimals);
 std::string dayMonthYear(const Date& date);
 /// "Gennaio" for 1.
 std::string_view monthName(int month);
-
-/// These two know the accented letters of Western Europe.
-std::string lowerCase(std::string_view text);
-std::string upperCase(std::string_view text);
-/// Characters, not bytes.
-std::size_t characterCount(std::string_view text);
 
 }  // namespace quorvo

@@ -3,7 +3,7 @@
 #include "dadu/GameTest.h"
 #include "dadu/Questions.h"
 #include "dadu/game/GameRules.h"
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 
 namespace quorvo {
 namespace {

@@ -1,5 +1,5 @@
+#include "platform/Letters.h"
 #include "rankings/RankingsTest.h"
-#include "shell/Formats.h"
 
 namespace quorvo {
 namespace {

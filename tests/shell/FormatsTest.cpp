@@ -20,10 +20,5 @@ TEST(Formats, HalvesRoundUpAndShortTextsStayShort) {
     EXPECT_EQ(shortestText(1000000), "1000000");
 }
 
-TEST(Formats, AccentedLettersAreLettersToo) {
-    EXPECT_EQ(lowerCase("CAFFÈ × FORLÌ €"), "caffè × forlì €");
-    EXPECT_EQ(characterCount("però"), 4);
-}
-
 }  // namespace
 }  // namespace quorvo

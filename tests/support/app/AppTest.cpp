@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "shell/Formats.h"
+#include "platform/Letters.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
