@@ -85,8 +85,9 @@ constexpr Pub allPubs[] = {
     {"El Dado Redondo", Die, 101, "Alcalá de Henares", "M", "28801", 40.4820, -3.3635, Paused},
     {"La Sardina Sabionda", Fish, 102, "Barcelona", "B", "08002", 41.3874, 2.1686},
     {"La Luna Preguntona", Moon, 103, "Sevilla", "SE", "41004", 37.3891, -5.9845},
-    {"El Cohete Dormilón", Rocket, 111, "Caracas", "DC", "1010", 10.4806, -66.9036},
-    {"La Estrella Dudosa", Star, 112, "Maracaibo", "ZU", "4001", 10.6545, -71.6406},
+    // None of these plays: the overview map fits every pub that does, and would open over the Atlantic.
+    {"El Cohete Dormilón", Rocket, 111, "Caracas", "DC", "1010", 10.4806, -66.9036, Paused},
+    {"La Estrella Dudosa", Star, 112, "Maracaibo", "ZU", "4001", 10.6545, -71.6406, Paused},
     {"El Bombillo Sabio", Bulb, 112, "Cabimas", "ZU", "4013", 10.3883, -71.4400, NotStarted},
     {"Pod Zaspaną Sową", Owl, 121, "Warszawa", "WA", "00-272", 52.2297, 21.0122},
     {"Pod Uczonym Kotem", Cat, 122, "Kraków", "KR", "31-042", 50.0647, 19.9450},
@@ -158,10 +159,6 @@ std::string Pub::notes() const {
     if (evenings == NotStarted) when = "<b>Inaugurazione in arrivo</b>: cercate gi&agrave; un nome per la squadra.";
     return std::string(rooms[index() % rooms.size()]) + "<br/><br/>" + when + "<br/><br/>" +
            prizes[index() % prizes.size()];
-}
-
-std::span<const Region> regions() {
-    return allRegions;
 }
 
 std::span<const Pub> pubs() {

@@ -39,7 +39,6 @@ struct Pub {
     std::string notes() const;
 };
 
-std::span<const Region> regions();
 std::span<const Pub> pubs();
 /// Null when there is none.
 const Pub* findPub(std::string_view id);

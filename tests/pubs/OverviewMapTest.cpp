@@ -22,14 +22,16 @@ protected:
 
     std::size_t markerCount() { return map().markers().size(); }
 
-    static constexpr std::size_t regions = 23;
-    static constexpr std::size_t runningPubs = 46;
+    static constexpr std::size_t regions = 21;
+    static constexpr std::size_t runningPubs = 44;
 };
 
 TEST_F(PubMap, ShowsRegionsBelowLevelSevenAndPubsFromIt) {
     openFinder();
     tap("switch_map_mc");
     EXPECT_EQ(markerCount(), regions);
+    EXPECT_NEAR(map().centre().longitude, 6, 1);
+    EXPECT_NEAR(map().centre().latitude, 46, 1);
     snapshot("pubs-map");
 
     map().setCentre({44.6, 10.4});
