@@ -23,7 +23,7 @@ TEST(Mercator, NumbersTilesAsEveryTileServerDoes) {
 
 TEST(Mercator, AViewNeverReachesBeyondTheWorld) {
     const Viewport view = Viewport{.centre = {-3, 7}, .size = {300, 2000}}.confined();
-    EXPECT_EQ(view.toWorld({0, 0}).x, 0);
+    EXPECT_EQ(view.toView({0, 0}).x, 0);
     EXPECT_EQ(view.centre.y, 0.5);
     EXPECT_EQ(view.tiles().size(), 2U * 4);
 }

@@ -1,5 +1,8 @@
 #include "platform/map/MapView.h"
 
+#include <QtTest/qtesttouch.h>
+
+#include <QGuiApplication>
 #include <cmath>
 #include <set>
 
@@ -71,6 +74,49 @@ TEST_F(Map, ThePlaceUnderTheFingerStaysThereThroughDragAndWheel) {
     EXPECT_NEAR(pin().centre().x, to.x, 3);
     EXPECT_NEAR(pin().centre().y, to.y, 3);
     EXPECT_FALSE(shown("InfoWindow"));
+}
+
+TEST_F(Map, TwoFingersZoomAboutTheirMiddleAndNeitherTapNorDrag) {
+    QWindow* window = QGuiApplication::topLevelWindows().at(0);
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(window, screen.get()); };
+    map->addMarker({.point = roma, .anchor = Point{-9, -13}, .info = "Roma"});
+    lookAt(roma, 6);
+    const QPoint middle = QPointF(pin().centre().x, pin().centre().y).toPoint();
+    const auto left = [&](int reach) { return middle - QPoint(reach, 0); };
+    const auto right = [&](int reach) { return middle + QPoint(reach, 0); };
+    const auto pinch = [&](int from, int to) {
+        levels.clear();
+        touch().press(0, left(from)).press(1, right(from));
+        for (int reach = from; reach != to;) {
+            reach += to > from ? 1 : -1;
+            touch().move(0, left(reach)).move(1, right(reach));
+        }
+        touch().release(0, left(to)).release(1, right(to));
+        wait(500);
+        return levels;
+    };
+    EXPECT_THAT(pinch(20, 50), ElementsAre(7, 8));
+    // Nothing of one pinch is left over for the next.
+    EXPECT_THAT(pinch(100, 125), ElementsAre());
+    EXPECT_THAT(pinch(100, 125), ElementsAre());
+    EXPECT_THAT(pinch(100, 60), ElementsAre(7));
+
+    // The fingers seldom land and lift together.
+    touch().press(0, left(5));
+    touch().stationary(0).press(1, right(60));
+    touch().stationary(0).release(1, right(60));
+    touch().move(0, left(60));
+    touch().release(0, left(60));
+    wait(500);
+    EXPECT_NEAR(pin().centre().x, middle.x(), 3);
+    EXPECT_NEAR(pin().centre().y, middle.y(), 3);
+    EXPECT_FALSE(shown("InfoWindow"));
+
+    touch().press(0, middle);
+    touch().release(0, middle);
+    wait(500);
+    EXPECT_TRUE(shown("InfoWindow"));
 }
 
 TEST_F(Map, ABestFitShowsEveryMarkerThatHasAPlace) {

@@ -57,11 +57,6 @@ Point Viewport::toView(Point world) const {
     return {world.x * worldSide() - origin.x, world.y * worldSide() - origin.y};
 }
 
-Point Viewport::toWorld(Point inView) const {
-    const Point origin = corner(*this);
-    return {(inView.x + origin.x) / worldSide(), (inView.y + origin.y) / worldSide()};
-}
-
 Rect Viewport::areaOf(TileId tile) const {
     const Point at = toView({std::ldexp(tile.x, -tile.z), std::ldexp(tile.y, -tile.z)});
     const double side = std::ldexp(tileSide, level - tile.z);

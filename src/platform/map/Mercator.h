@@ -47,7 +47,6 @@ struct Viewport {
 
     double worldSide() const;
     Point toView(Point world) const;
-    Point toWorld(Point inView) const;
     Rect areaOf(TileId tile) const;
     /// True when some of the area, in the view's pixels, is in view.
     bool shows(Rect area) const;

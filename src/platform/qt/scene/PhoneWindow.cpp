@@ -64,6 +64,8 @@ bool PhoneWindow::onMouse(const QMouseEvent& event) {
 
 bool PhoneWindow::onTouch(const QTouchEvent& event) {
     const auto& points = event.points();
+    // A finger that lands starts a new gesture, to which the last one leaves nothing.
+    if (event.isBeginEvent()) zoom_ = pinchSpan_ = 0;
     if (points.size() == 2) {
         const QLineF span(points[0].position(), points[1].position());
         // A second finger ends the drag of the first.
@@ -73,7 +75,8 @@ bool PhoneWindow::onTouch(const QTouchEvent& event) {
         return true;
     }
     pinchSpan_ = 0;
-    const Point at = points.isEmpty() ? Point{-1, -1} : toPoint(points[0].position());
+    const Point at =
+        points.isEmpty() || event.type() == QEvent::TouchCancel ? Point{-1, -1} : toPoint(points[0].position());
     if (event.type() == QEvent::TouchBegin) {
         stage_->press(at);
     } else {
