@@ -1,6 +1,7 @@
 #include <array>
 
 #include "api/Security/vo/Risultato.h"
+#include "api/Voter.h"
 #include "api/vo/Geocode.h"
 #include "api/vo/Locale.h"
 #include "api/vo/Serata.h"
@@ -34,9 +35,9 @@ RefList<i_gestionale_locali_statistiche> votesFor(Database& database, const Pub&
     Query row = database.query("SELECT account, marks, created FROM votes WHERE pub = ? ORDER BY created", pub.id());
     while (row.next()) {
         const Bytes marks = row.bytes(1);
-        votes.push_back(
-            makeRef<i_gestionale_locali_statistiche>({row.text(0), marks.at(0), marks.at(1), marks.at(2), marks.at(3),
-                                                      marks.at(4), marks.at(5), marks.at(6), Instant{row.number(2)}}));
+        votes.push_back(makeRef<i_gestionale_locali_statistiche>({abbreviatedId(row.text(0)), marks.at(0), marks.at(1),
+                                                                  marks.at(2), marks.at(3), marks.at(4), marks.at(5),
+                                                                  marks.at(6), Instant{row.number(2)}}));
     }
     return votes;
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ServiceTest.h"
+#include "api/Voter.h"
 
 namespace quorvo {
 namespace {
@@ -71,10 +72,19 @@ TEST_F(Pubs, APlayersLatestVoteIsKept) {
     const auto votes = card(pub->Id)->myGestionale_locali_statistiche;
     ASSERT_EQ(votes.size(), pub->myGestionale_locali_statistiche.size() + 1);
     const auto& own = *votes.back();
-    EXPECT_EQ(own.UserId, phone.account->Id);
+    EXPECT_EQ(own.UserId, abbreviatedId(orEmpty(phone.account->Id)));
     EXPECT_THAT(
         (std::array{own.cucina, own.impiantovideo, own.servizio, own.audio, own.prezzi, own.presentatore, own.tecnico}),
         ElementsAre(4, 1, 2, 3, 4, 5, 0));
+}
+
+TEST_F(Pubs, AVoteGivesNobodyTheGamesOfTheDeviceThatCastIt) {
+    phone.publish(game(12, 6000));
+    vote("pub-1", 3);
+    Phone thief(context());
+    thief.account->Id = card("pub-1")->myGestionale_locali_statistiche.back()->UserId;
+    ASSERT_EQ(thief.signUp("Bea", "bea@posta.example"), "");
+    EXPECT_EQ(thief.position()->errorCode(), "not_in_game");
 }
 
 TEST_F(Pubs, EachRegionsLeaderHeadsItsSeasonAndTheMonthHasTeamsToo) {
