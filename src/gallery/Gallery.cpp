@@ -39,15 +39,15 @@ void Gallery::select(const std::string& code, std::string_view title, const Clip
     const Callback<const RefList<i_GalleryImage>&> show(
         selection_, [this](const auto& images) { myGalleryViewer_mc.showImmagini(images); });
     // The pictures are stored even if the player has moved on.
-    const auto onReply = [code, show](const Ref<r_GalleryImage>& reply) {
+    const auto myOnGetGalleryImage_Result = [code, show](const Ref<r_GalleryImage>& reply) {
         const auto images = mergeImageDownloaded(database(), code, reply->result);
         app().flushDatabase();
         show(images);
     };
-    const auto onFailure = [code, show](const Fault&) { show(storedGalleryImages(database(), code)); };
-    app().myGestioneFotoGallery.getGalleryImageByCodiceUnivoco(code, true, Gallery_Viewer::getImageWidth(),
-                                                               createArrayImageAlreadyDownloaded(database(), code),
-                                                               {app(), onReply, onFailure}, {app(), onFailure});
+    const auto onNetStatusGetGallery = [code, show](const Fault&) { show(storedGalleryImages(database(), code)); };
+    app().myGestioneFotoGallery.getGalleryImageByCodiceUnivoco(
+        code, true, Gallery_Viewer::getImageWidth(), createArrayImageAlreadyDownloaded(database(), code),
+        {app(), myOnGetGalleryImage_Result, onNetStatusGetGallery}, {app(), onNetStatusGetGallery});
     sound_Click();
 }
 

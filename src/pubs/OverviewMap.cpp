@@ -31,26 +31,26 @@ void OverviewMap::showMappa() {
 }
 
 void OverviewMap::closeMappa() {
-    clusters_.clear();
-    found_ = nullptr;
+    sc_object.clear();
+    sc = nullptr;
     removeChildren();
     hide();
 }
 
 void OverviewMap::showMappaConSuperPoi() {
     for (RegionMarkers& region : regionMarkers(database().myLocali, stage().width())) {
-        clusters_.emplace_back(*map, std::move(region)).showFor(map->zoom());
+        sc_object.emplace_back(*map, std::move(region)).showFor(map->zoom());
     }
 }
 
 void OverviewMap::myOnChangeTextLocale(std::string_view text) {
     if (!isOpen()) return;
-    map->removeCollection(std::exchange(found_, nullptr));
-    clusters_.clear();
+    map->removeCollection(std::exchange(sc, nullptr));
+    sc_object.clear();
     if (characterCount(text) <= 1) return showMappaConSuperPoi();
 
-    found_ = makeMarkerCollection(searchMarkers(database().myLocali, text, stage().width()));
-    map->addCollection(found_);
+    sc = makeMarkerCollection(searchMarkers(database().myLocali, text, stage().width()));
+    map->addCollection(sc);
 }
 
 }  // namespace quorvo

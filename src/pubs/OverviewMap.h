@@ -25,8 +25,9 @@ private:
     void showMappaConSuperPoi();
 
     Watched<MapView> map;
-    std::deque<SuperPoi> clusters_;
-    MarkerCollection found_;
+    /// The clusters, or else the markers that the search has found.
+    std::deque<SuperPoi> sc_object;
+    MarkerCollection sc;
 };
 
 }  // namespace quorvo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "api/Voter.h"
+
 namespace quorvo {
 
 int starsOf(const Rating& rating, const RatingCategory& category) {
@@ -20,10 +22,21 @@ int averageStars(const RefList<Rating>& ratings, const RatingCategory& category)
 }
 
 Ref<Rating> findRating(const RefList<Rating>& ratings, const Text& userId) {
+    const std::string abbreviated = abbreviatedId(orEmpty(userId));
     for (const auto& rating : ratings) {
-        if (rating->UserId == userId) return rating;
+        if (rating->UserId == userId || rating->UserId == abbreviated) return rating;
     }
     return nullptr;
+}
+
+Rating& ensureRating(RefList<Rating>& ratings, const Text& userId) {
+    if (const Ref<Rating> found = findRating(ratings, userId)) return *found;
+    ratings.push_back(makeRef<Rating>({.UserId = userId}));
+    return *ratings.back();
+}
+
+void copyMarks(const Rating& from, Rating& to) {
+    for (const RatingCategory& category : ratingCategories) to.*category.mark = from.*category.mark;
 }
 
 std::string voteCount(const RefList<Rating>& ratings) {

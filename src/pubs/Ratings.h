@@ -32,6 +32,9 @@ int starsOf(const Rating& rating, const RatingCategory& category);
 int averageStars(const RefList<Rating>& ratings, const RatingCategory& category);
 /// The user's first entry; null when there is none.
 Ref<Rating> findRating(const RefList<Rating>& ratings, const Text& userId);
+/// The same, but a user without an entry gets an empty one.
+Rating& ensureRating(RefList<Rating>& ratings, const Text& userId);
+void copyMarks(const Rating& from, Rating& to);
 /// "1 Voto", "3 Voti"
 std::string voteCount(const RefList<Rating>& ratings);
 

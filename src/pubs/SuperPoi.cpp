@@ -13,19 +13,23 @@ SuperPoi::SuperPoi(MapView& map, RegionMarkers markers)
     map_.zoomEnd.connect(*this, [this](int level) { showFor(level); });
 }
 
-SuperPoi::~SuperPoi() {
+void SuperPoi::removeSuperPoi() {
     map_.removeCollection(children_);
     map_.removeMarker(master_.key);
 }
 
 void SuperPoi::showFor(int level) {
-    if (level >= firstLevelOfPubs) {
-        map_.removeMarker(master_.key);
-        map_.addCollection(children_);
-    } else {
-        map_.removeCollection(children_);
-        map_.addMarker(master_);
-    }
+    level >= firstLevelOfPubs ? addMaster() : addChildren();
+}
+
+void SuperPoi::addMaster() {
+    map_.removeMarker(master_.key);
+    map_.addCollection(children_);
+}
+
+void SuperPoi::addChildren() {
+    map_.removeCollection(children_);
+    map_.addMarker(master_);
 }
 
 }  // namespace quorvo

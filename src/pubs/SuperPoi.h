@@ -10,11 +10,16 @@ namespace quorvo {
 class SuperPoi final : Owner {
 public:
     SuperPoi(MapView& map, RegionMarkers markers);
-    ~SuperPoi() override;
+    ~SuperPoi() override { removeSuperPoi(); }
 
     void showFor(int level);
 
 private:
+    /// Each is named after what it takes off the map; it puts the other on.
+    void addMaster();
+    void addChildren();
+    void removeSuperPoi();
+
     MapView& map_;
     MapMarker master_;
     MarkerCollection children_;

@@ -54,7 +54,7 @@ void SchedaLocale::setData(TrovaPub_Home_Regione_Item& row) {
     shownPub_.renew();
     trovaPub_Home_Regione_Item = &row;
     immaginiRicevute = nullptr;
-    logo_.clear();
+    myLoader.clear();
     nomepub_txt.setText(orEmpty(pub().nome_locale));
     indirizzo_txt.setText(row.address());
     telefono_da_chiamare_txt.setText(numberToCall(pub()));
@@ -101,7 +101,12 @@ void SchedaLocale::showImage() {
 
     app().myLocali.getLocaleById(pub().Id, myGalleryViewer_mc.getImageWidth(),
                                  {shownPub_, [this](const auto& reply) { myOnGetGalleryImage_Result(reply); }},
-                                 {shownPub_, [this] { myGalleryViewer_mc.noImage(noPhotoAlpha); }});
+                                 {shownPub_, [this] { onNetStatusCallBack_GetLocaleById(); }});
+}
+
+void SchedaLocale::onNetStatusCallBack_GetLocaleById() {
+    // Of two requests under way, the other may have brought the photos.
+    if (!immaginiRicevute) myGalleryViewer_mc.noImage(noPhotoAlpha);
 }
 
 void SchedaLocale::myOnGetGalleryImage_Result(const Ref<r_gestionale_locali>& reply) {
@@ -115,8 +120,9 @@ void SchedaLocale::myOnGetGalleryImage_Result(const Ref<r_gestionale_locali>& re
     if (!full) return;
 
     trovaPub_Home_Regione_Item->myLocaliByRegione = full;
+    if (vota_mc.visible()) vota_mc.showMarks();
     app().flushDatabase();
-    logo_.loadUrl(logoAddress(app().configuration.URL_WEBSITE, *full), [this](std::optional<Size> size) {
+    myLoader.loadUrl(logoAddress(app().configuration.URL_WEBSITE, *full), [this](std::optional<Size> size) {
         if (size) myOnLogoLoaded(*size);
     });
 }
@@ -124,8 +130,8 @@ void SchedaLocale::myOnGetGalleryImage_Result(const Ref<r_gestionale_locali>& re
 void SchedaLocale::myOnLogoLoaded(Size size) {
     const double width = photo_mc.width() - 2 * logoMargin;
     const double height = std::min(size.height * width / size.width, photo_mc.height() - 2 * logoMargin);
-    logo_.resize(width, height);
-    logo_.moveTo(logoMargin, (photo_mc.height() - height) / 2);
+    myLoader.resize(width, height);
+    myLoader.moveTo(logoMargin, (photo_mc.height() - height) / 2);
 }
 
 void SchedaLocale::showNote() {

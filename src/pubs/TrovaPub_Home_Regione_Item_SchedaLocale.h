@@ -29,6 +29,7 @@ private:
     void chiudiPannelli();
     void showImage();
     void myOnGetGalleryImage_Result(const Ref<r_gestionale_locali>& reply);
+    void onNetStatusCallBack_GetLocaleById();
     void myOnLogoLoaded(Size size);
     void showNote();
     void showMappa();
@@ -43,7 +44,7 @@ private:
     TextField& indirizzo_txt = take<TextField>("indirizzo_txt");
     TextField& telefono_da_chiamare_txt = take<TextField>("telefono_da_chiamare_txt");
     Clip& photo_mc = take("photo_mc");
-    Picture& logo_ = take<Picture>("photo_mc/target_mc");
+    Picture& myLoader = take<Picture>("photo_mc/target_mc");
     Gallery_Viewer& myGalleryViewer_mc = take<Gallery_Viewer>("myGalleryViewer_mc");
     Note& note_mc = take<Note>("note_mc");
     Clip& target_map_mc = take("target_map_mc");

@@ -1,5 +1,6 @@
 #include "pubs/TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale.h"
 
+#include "pubs/PubCache.h"
 #include "pubs/TrovaPub_Home_Regione.h"
 #include "shell/QuorvoMobile.h"
 
@@ -11,14 +12,14 @@ TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione::
     TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione(Layout layout)
     : TNavigationBase(std::move(layout)) {
     for (int star = 1; star <= mostStars; ++star) {
-        onPress(take("a" + std::to_string(star)), [this, star] { chosen(star); });
+        onPress(take("a" + std::to_string(star)), [this, star] { myOnVota(star); });
     }
 }
 
 VotaLocale::TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale(Layout layout) : TNavigationBase(std::move(layout)) {
     for (const RatingCategory& category : ratingCategories) {
         auto& own = take<Votazione>(category.name);
-        own.chosen.connect(*this, [this, &own](int stars) { onVota(own, stars); });
+        own.myOnVota.connect(*this, [this, &own](int stars) { onVota(own, stars); });
         lines_.push_back({category, own, take("media_" + std::string(category.name) + "_mc")});
     }
 }
@@ -32,26 +33,33 @@ void VotaLocale::setData(TrovaPub_Home_Regione_Item& row) {
     player_ = database().myUser;
     setFrame(player_ ? "open" : "closed");
 
-    RefList<Rating>& ratings = pub().myGestionale_locali_statistiche;
-    Ref<Rating> own;
-    if (player_) {
-        own = findRating(ratings, player_->Id);
-        if (!own) ratings.push_back(makeRef<Rating>({.UserId = player_->Id}));
-    }
-    for (const Line& line : lines_) line.own.setStars(own ? starsOf(*own, line.category) : 0);
+    if (player_) ensureRating(pub().myGestionale_locali_statistiche, player_->Id);
+    showMarks();
+}
+
+void VotaLocale::showMarks() {
+    const Ref<Rating> listed = ownEntry();
+    Rating own = listed ? *listed : Rating();
+    if (const auto sent = sent_.find(pub().Id); sent != sent_.end()) own = sent->second;
+    if (listed) copyMarks(own, *listed);
+    for (const Line& line : lines_) line.own.setStars(starsOf(own, line.category));
     refreshMediaLocale();
+}
+
+Ref<Rating> VotaLocale::ownEntry() const {
+    return player_ ? findRating(pub().myGestionale_locali_statistiche, player_->Id) : nullptr;
 }
 
 void VotaLocale::onVota(Votazione& control, int stars) {
     if (!player_) return;
     control.setStars(stars);
 
-    const Ref<Rating> listed = findRating(pub().myGestionale_locali_statistiche, player_->Id);
-    Rating unlisted;
-    Rating& vote = listed ? *listed : unlisted;
+    Rating& vote = sent_[pub().Id];
     for (const Line& line : lines_) vote.*line.category.mark = line.own.stars();
     app().myLocali.votaLocale(pub().Id, vote.cucina, vote.impiantovideo, vote.servizio, vote.audio, vote.prezzi,
                               vote.presentatore, vote.tecnico);
+    if (const Ref<Rating> listed = ownEntry()) copyMarks(vote, *listed);
+    noteVote(database(), pub().Id, player_->Id, vote);
     sound_Click();
     refreshMediaLocale();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "api/vo/User.h"
 #include "platform/display/TextField.h"
 #include "pubs/Ratings.h"
@@ -18,14 +20,17 @@ public:
     void setStars(int stars) { setFrame(stars + 1); }
 
     /// The player has pressed that many stars.
-    Signal<int> chosen;
+    Signal<int> myOnVota;
 };
 
-/// The vote tab: the player's stars for each category, beside everybody's average.
+/// The vote tab: the player's stars for each category, beside everybody's average. Every press sends all seven
+/// marks, so stars that showed older marks than the service has would undo a vote.
 class TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale final : public TNavigationBase {
 public:
     explicit TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale(Layout layout);
     void setData(TrovaPub_Home_Regione_Item& row);
+    /// Again whenever the row gets a newer record.
+    void showMarks();
 
 private:
     using Votazione = TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale_Votazione;
@@ -41,12 +46,15 @@ private:
     void refreshMediaLocale();
     /// Read anew each time: the full record may take the place of the listed one while this tab shows.
     i_gestionale_locali& pub() const;
+    Ref<Rating> ownEntry() const;
 
     TextField& voti_txt = take<TextField>("voti_txt");
     std::vector<Line> lines_;
     Watched<TrovaPub_Home_Regione_Item> row_;
     /// Null when the device has no account to vote with.
     Ref<i_User> player_;
+    /// The latest vote of this visit for each pub. A record that was asked for before it does not hold it.
+    std::map<Text, Rating> sent_;
 };
 
 }  // namespace quorvo

@@ -1,5 +1,6 @@
 #include "PubsTest.h"
 #include "api/Security/vo/ClassificaLive.h"
+#include "pubs/Ratings.h"
 
 namespace quorvo {
 namespace {
@@ -21,6 +22,12 @@ protected:
         gateway.alter<r_gestionale_locali>("getLocaleById", [change](auto& reply) { change(*reply.result[0]); });
     }
     int stars(const std::string& control) { return frame("vota_mc/" + control) - 1; }
+    std::vector<int> marksSent() const {
+        const auto call = gateway.calls("votaLocale").back();
+        std::vector<int> marks;
+        for (std::size_t index = 1; index <= 7; ++index) marks.push_back(call.argument<int>(index));
+        return marks;
+    }
 
     enum { Photos, Notes, Map, Ranking, Vote };
 };
@@ -91,10 +98,7 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
     EXPECT_EQ(text("voti_txt"), "1 Voto");
     tap("cucina/a4");
     tap("tecnico/a2");
-    const auto call = gateway.calls("votaLocale").at(1);
-    std::vector<int> marks;
-    for (std::size_t index = 1; index <= 7; ++index) marks.push_back(call.argument<int>(index));
-    EXPECT_THAT(marks, ElementsAre(4, 0, 0, 0, 0, 0, 2));
+    EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 0, 0, 0, 2));
     EXPECT_EQ(stars("media_cucina_mc"), 4);
 
     back();
@@ -105,7 +109,7 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
 
     changeFullRecord([](auto& pub) {
         auto& ratings = pub.myGestionale_locali_statistiche.items();
-        std::erase_if(ratings, [](const auto& rating) { return rating->UserId != live().myUser->Id; });
+        ratings = {findRating(ratings, live().myUser->Id)};
         ratings.push_back(
             makeRef<i_gestionale_locali_statistiche>({.UserId = "other", .cucina = 1, .servizio = 5, .prezzi = 4}));
     });
@@ -117,6 +121,43 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
     EXPECT_EQ(stars("media_prezzi_mc"), 4);
     EXPECT_EQ(text("voti_txt"), "2 Voti");
     snapshot("pubs-card-voted");
+}
+
+TEST_F(PubCard, NoPressUndoesAnEarlierVoteWheneverTheFullRecordComes) {
+    const auto voteBeforeTheRecord = [this](const char* star) {
+        gateway.hold("getLocaleById");
+        openCard(1);
+        openTab(Vote);
+        if (star) tap(star);
+        gateway.release("getLocaleById");
+        wait(100);
+    };
+    openFinder();
+    openLazio();
+    // The record that comes was asked for before this vote.
+    voteBeforeTheRecord("cucina/a4");
+    openTab(Notes);
+    openTab(Vote);
+    tap("audio/a2");
+    EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 2, 0, 0, 0));
+
+    // The stored pubs were downloaded before any of them.
+    back();
+    back();
+    back(2000);
+    openSection("B");
+    passPreview();
+    openLazio();
+    voteBeforeTheRecord("prezzi/a1");
+    EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 2, 1, 0, 0));
+
+    // As if they had been cast on another phone.
+    openFinder();
+    for (const auto& pub : live().myLocali) pub->myGestionale_locali_statistiche = {};
+    openLazio();
+    voteBeforeTheRecord(nullptr);
+    tap("tecnico/a5");
+    EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 2, 1, 0, 5));
 }
 
 TEST_F(PubCard, WithoutAnAccountItShowsTheAveragesAndTakesNoVote) {
