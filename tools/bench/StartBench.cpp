@@ -1,19 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "Resident.h"
 #include "platform/Clock.h"
 
 namespace quorvo {
 namespace {
-
-double residentMegabytes(qint64 process) {
-    QFile statm(QStringLiteral("/proc/%1/statm").arg(process));
-    return statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toDouble() / 256 : 0;
-}
 
 /// From the start of the process to its report of the first frame. The app's is a later start, on its own files.
 void firstFrame(benchmark::State& state, const char* program) {
@@ -34,7 +29,7 @@ void firstFrame(benchmark::State& state, const char* program) {
             break;
         }
         const double seconds = clock.elapsedMs() / 1000;
-        state.counters["resident_MB"] = residentMegabytes(process.processId());
+        state.counters["resident_MB"] = residentMegabytes(std::to_string(process.processId()));
         process.kill();
         process.waitForFinished();
         return seconds;

@@ -7,7 +7,8 @@ Box {
     property alias text: label.text
     property alias icon: icon.name
     property bool main: false
-    property color ink: main ? Theme.ink : Theme.cream
+    // Dark words would vanish on a main button that is dimmed.
+    property color ink: main && opacity > 0.5 ? Theme.ink : Theme.cream
 
     width: 296
     height: 42

@@ -122,7 +122,7 @@ Item {
             objectName: "myGioca_NuovaPartita_ConclusioneSettimanale_PubblicaESalva_mc"
             x: 12; y: page.height - height - 10 - 8 * page.tall; height: 44 + 8 * page.tall
             main: frame !== 2
-            ink: main ? Theme.ink : Theme.right
+            ink: !main ? Theme.right : opacity > 0.5 ? Theme.ink : Theme.cream
             icon: ["", "tick", "refresh"][frame - 1]
             text: ["PUBBLICA E SALVA", "Partita pubblicata", "RIPROVA"][frame - 1]
         }

@@ -13,7 +13,8 @@ Box {
         x: 12; y: 50; width: 64; height: 64; radius: Theme.corner
         color: Theme.raised; borderColor: Theme.edge
 
-        Picture { objectName: "target_mc"; width: 54; height: 54; radius: 6 }
+        Icon { x: 16; y: 16; width: 32; name: "mug"; color: Theme.brass; visible: !logo.ready }
+        Picture { id: logo; objectName: "target_mc"; width: 54; height: 54; radius: 6 }
     }
     Label { objectName: "indirizzo_txt"; x: 86; y: 48; width: 222; height: 30; size: 12; minSize: 10; wrap: true; color: Theme.quiet }
     Item {
