@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace quorvo {
 
@@ -17,6 +19,17 @@ constexpr int largestPictureMegabytes = 64;
 
 bool drawable(QSize pixels) {
     return pixels.width() <= largestSide && pixels.height() <= largestSide;
+}
+
+/// Qt shares every hundred rows of a shape out among its pooled threads, and for a large drawing that takes several
+/// times as long as the drawing itself. It does not when the painter is on one of those threads already.
+void onOneThread(const std::function<void()>& paint) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        paint();
+        done.release();
+    });
+    done.acquire();
 }
 
 }  // namespace
@@ -43,8 +56,11 @@ QImage Art::rasterise(QSize pixels) const {
         qWarning("There is no drawing \"%s\"", qPrintable(source_));
         return image;
     }
-    QPainter painter(&image);
-    QSvgRenderer(file.readAll().replace("currentColor", color_.name().toLatin1())).render(&painter);
+    const QByteArray drawing = file.readAll().replace("currentColor", color_.name().toLatin1());
+    onOneThread([&] {
+        QPainter painter(&image);
+        QSvgRenderer(drawing).render(&painter);
+    });
     return image;
 }
 
