@@ -78,24 +78,20 @@ void AccountScreen::confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, A
          });
 }
 
-Responder<r_User_Single> AccountScreen::accountResponder(Token token, Action stored, Refused refused) {
-    const Callback<> succeed(visit_, std::move(stored));
-    const Callback<const std::string&> fail(visit_, [this, refused = std::move(refused)](const std::string& code) {
-        refused(code);
-        comeBack();
-    });
-    const auto onResult = [token, succeed, fail](const Ref<r_User_Single>& reply) {
-        if (reply->failed()) return fail(reply->errorCode());
-        if (!reply->result) return fail("");
+Responder<r_User_Single> AccountScreen::accountResponder(Token token, std::function<void(const Refusal&)> onResult) {
+    const Callback<const Refusal&> tell(visit_, std::move(onResult));
+    const auto store = [token, tell](const Ref<r_User_Single>& reply) {
+        if (reply->failed()) return tell(reply->errorCode());
+        if (!reply->result) return tell("");
         QuorvoMobileDB& db = database();
         db.myUser = reply->result;
         db.myUser->password = "";
         if (token == Token::Replace) db.token = db.myUser->UserSessionID;
         db.is_registrato = true;
         app().flushDatabase();
-        succeed();
+        tell(std::nullopt);
     };
-    return {app(), onResult, [fail](const Fault&) { fail(""); }};
+    return {app(), store, [tell](const Fault&) { tell(""); }};
 }
 
 }  // namespace quorvo

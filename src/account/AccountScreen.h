@@ -20,8 +20,9 @@ public:
 protected:
     /// What a successful call does to the session token.
     enum class Token { Replace, Keep };
-    /// Gets the service's error code; "" for a fault, a lost connection or a reply without an account.
-    using Refused = std::function<void(const std::string&)>;
+    /// Nothing after a success. Otherwise the service's error code, or "" for a fault, a lost connection or a reply
+    /// without an account.
+    using Refusal = std::optional<std::string>;
 
     /// `stepSeconds` is the time of each slide of the wait sequence.
     AccountScreen(Layout layout, double stepSeconds);
@@ -39,9 +40,8 @@ protected:
     void comeBack();
     /// Slides the wait panel on, and the success panel in after it.
     void confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut);
-    /// Stores the account of the reply, also when the screen has been left. Otherwise it goes on to `stored`, or to
-    /// `refused` and back to the layout.
-    Responder<r_User_Single> accountResponder(Token token, Action stored, Refused refused);
+    /// Stores the account of the reply, also when the screen has been left. `onResult` runs only until then.
+    Responder<r_User_Single> accountResponder(Token token, std::function<void(const Refusal&)> onResult);
 
     Clip& UI_mc = take("UI_mc");
     HelpIcon& help_mc = UI_mc.take<HelpIcon>("help_mc");

@@ -14,16 +14,13 @@ void alert(std::string_view message) {
     device().dialogs.alert("Quorvo Mobile", message);
 }
 
-void explainRefusal(const std::string& code) {
-    if (code == "nickname_gia_esistente") {
-        alert(
-            "Nickname già esistente. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
-            "stesso nome");
-    } else if (code == "email_gia_esistente") {
-        alert("Email già esistente");
-    } else if (code == "place_not_found") {
-        alert("Città non trovata");
-    }
+void onFacebookEvent() {
+    device().social.requestMyProfile();
+}
+
+void onLoginFacebook() {
+    if (device().social.isAuthenticated()) return onFacebookEvent();
+    device().social.authenticate("basic_info,user_birthday,user_hometown,email");
 }
 
 }  // namespace
@@ -66,18 +63,32 @@ std::string_view Gioca_Registrati::firstObjection() const {
 
 void Gioca_Registrati::onCheckRegistrazione_StartRegistration() {
     waitFor([this] {
-        const auto stored = [this] {
-            confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Registrati,
-                    [this] { myGioca_RegistratiHome.myGioca.onBackToGiocaFromRegistrazioneOK(); });
-        };
+        const auto onResult = [this](const Refusal& refusal) { onResult_registraUser(refusal); };
         constexpr double notAsked = 0;
         constexpr double product_id = 2;
         app().myUser.registraUser(email.myText.text(), password.myText.text(), nome.myText.text(),
                                   cognome.myText.text(), nickname.myText.text(), notAsked, citta.myText.text(),
                                   notAsked, notAsked, database().getIMEI(device().secureRandom), cell.myText.text(),
                                   product_id, storedAccountId(), facebook_uid, facebook_token,
-                                  accountResponder(Token::Replace, stored, explainRefusal));
+                                  accountResponder(Token::Replace, onResult));
     });
+}
+
+void Gioca_Registrati::onResult_registraUser(const Refusal& refusal) {
+    if (!refusal) {
+        return confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Registrati,
+                       [this] { myGioca_RegistratiHome.myGioca.onBackToGiocaFromRegistrazioneOK(); });
+    }
+    if (refusal == "nickname_gia_esistente") {
+        alert(
+            "Nickname già esistente. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
+            "stesso nome");
+    } else if (refusal == "email_gia_esistente") {
+        alert("Email già esistente");
+    } else if (refusal == "place_not_found") {
+        alert("Città non trovata");
+    }
+    comeBack();
 }
 
 void Gioca_Registrati::startFacebook() {
@@ -86,12 +97,11 @@ void Gioca_Registrati::startFacebook() {
     if (!social.isSupported()) return;
     social.initialise(app().configuration.FACEBOOK_APP_ID);
     // Nobody listens for a failure: it leaves the form as it is, and the player goes back.
-    social.loggedIn.connect(visit_, [&social] { social.requestMyProfile(); });
+    social.loggedIn.connect(visit_, onFacebookEvent);
     social.profilesReceived.connect(visit_, [this](const std::vector<SocialProfile>& profiles) {
         if (!profiles.empty() && ready()) onFacebookResponse(profiles.front());
     });
-    if (social.isAuthenticated()) return social.requestMyProfile();
-    social.authenticate("basic_info,user_birthday,user_hometown,email");
+    onLoginFacebook();
 }
 
 void Gioca_Registrati::onFacebookResponse(const SocialProfile& profile) {

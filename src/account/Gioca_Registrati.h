@@ -22,6 +22,7 @@ private:
     /// The alert for the first input that is not as it should be; "" when all are.
     std::string_view firstObjection() const;
     void onCheckRegistrazione_StartRegistration();
+    void onResult_registraUser(const Refusal& refusal);
     void onFacebookResponse(const SocialProfile& profile);
 
     Gioca_RegistratiHome& myGioca_RegistratiHome;

@@ -37,12 +37,13 @@ void Gioca_RegistratiHome::leave() {
 void Gioca_RegistratiHome::onLogin() {
     if (email.isInErrore() || password.isInErrore() || !ready()) return;
     waitFor([this] {
-        const auto refused = [this](const std::string& code) {
-            if (code == "username_password_non_valida") error_mc.show();
+        const auto onResult = [this](const Refusal& refusal) {
+            if (!refusal) return onBackFromRegistratiOK();
+            if (refusal == "username_password_non_valida") error_mc.show();
+            comeBack();
         };
-        const auto stored = [this] { onBackFromRegistratiOK(); };
         app().myUser.loginUserTemporaneo(email.myText.text(), password.myText.text(), storedAccountId(),
-                                         accountResponder(Token::Replace, stored, refused));
+                                         accountResponder(Token::Replace, onResult));
     });
 }
 

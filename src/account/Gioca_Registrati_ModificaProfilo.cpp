@@ -35,26 +35,27 @@ void Gioca_Registrati_ModificaProfilo::onCheckRegistrazione() {
         if (input->isInErrore()) return;
     }
     waitFor([this] {
-        const auto stored = [this] {
-            confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Aggiornamento,
-                    [this] { onBackToAggiornaProfiloFromRegistrazioneOK(); });
-        };
-        const auto refused = [this](const std::string& code) { explainRefusal(code); };
+        const auto onResult = [this](const Refusal& refusal) { onResult_registraUser(refusal); };
         constexpr double sesso = 0;
         app().myUser.updateAll(email.myText.text(), password.myText.text(), nome.myText.text(), cognome.myText.text(),
                                nickname.myText.text(), sesso, citta.myText.text(),
-                               accountResponder(Token::Keep, stored, refused));
+                               accountResponder(Token::Keep, onResult));
     });
 }
 
-void Gioca_Registrati_ModificaProfilo::explainRefusal(const std::string& code) {
-    if (code == "nickname_gia_esistente") {
+void Gioca_Registrati_ModificaProfilo::onResult_registraUser(const Refusal& refusal) {
+    if (!refusal) {
+        return confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Aggiornamento,
+                       [this] { onBackToAggiornaProfiloFromRegistrazioneOK(); });
+    }
+    if (refusal == "nickname_gia_esistente") {
         nickname.setErrore("già esistente");
-    } else if (code == "email_gia_esistente") {
+    } else if (refusal == "email_gia_esistente") {
         email.setErrore("già esistente");
-    } else if (code == "place_not_found") {
+    } else if (refusal == "place_not_found") {
         citta.setErrore("città non trovata");
     }
+    comeBack();
 }
 
 void Gioca_Registrati_ModificaProfilo::myOnBack() {

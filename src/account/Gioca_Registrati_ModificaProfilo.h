@@ -15,7 +15,7 @@ public:
 
 private:
     void onCheckRegistrazione() override;
-    void explainRefusal(const std::string& code);
+    void onResult_registraUser(const Refusal& refusal);
     void onBackToAggiornaProfiloFromRegistrazioneOK();
 
     Clip& background_legno_mc = take("background_legno_mc");
