@@ -9,18 +9,12 @@ Page {
     // What a tall stage has to spare.
     readonly property real slack: height - 480
 
-    component Place: Label { x: 52; y: 7; width: 216; height: 22; align: Qt.AlignHCenter; size: 17; minSize: 12; bold: true }
+    Heading {
+        text: preview.frame === 1 ? "Classifiche Live" : preview.frame === 3 ? "ITALIA" : ""
+        caption: ["Le squadre dei pub", "Classifica regionale"][preview.frame - 1] ?? "Trova Pub"
 
-    Header {
-        Place { visible: preview.frame === 1; text: "Classifiche Live" }
-        Place { visible: preview.frame === 3; text: "ITALIA" }
-        Place { objectName: "nazione_txt"; visible: preview.frame === 4 }
-        Place { objectName: "regione_txt"; visible: preview.frame === 2 || preview.frame === 5 }
-        Label {
-            x: 52; y: 29; width: 216; height: 14
-            align: Qt.AlignHCenter; size: 10; color: Theme.quiet
-            text: ["Le squadre dei pub", "Classifica regionale"][preview.frame - 1] ?? "Trova Pub"
-        }
+        HeadingTitle { objectName: "nazione_txt"; visible: preview.frame === 4 }
+        HeadingTitle { objectName: "regione_txt"; visible: preview.frame === 2 || preview.frame === 5 }
         HelpKey { objectName: "myHelpIcon_mc" }
     }
 

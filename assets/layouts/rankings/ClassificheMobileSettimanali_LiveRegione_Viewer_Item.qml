@@ -18,8 +18,7 @@ Item {
         align: Qt.AlignHCenter; size: 15; bold: true
         color: text.length === 1 && text < "4" ? Theme.bright : Theme.quiet
     }
-    Box { id: box; objectName: "mask_mc"; x: 49; y: row.season ? 8 : 6; width: 36; height: 36; radius: 8; color: Theme.raised }
-    Picture { objectName: "target_mc"; x: 49; y: box.y; width: 36; height: 36; radius: 8 }
+    Avatar { x: 49; y: row.season ? 8 : 6 }
     Label { objectName: "nickname_txt"; x: 94; y: row.season ? 8 : 15; width: 150; height: 18; minSize: 11; medium: true }
     Label {
         objectName: "punti_txt"

@@ -11,8 +11,7 @@ Card {
         Art { x: 56; y: 11; width: 17; height: 12; source: "flag" }
         Label { x: 79; y: 9; width: 140; height: 16; text: "CAMPIONE NAZIONALE"; size: 10; bold: true; spacing: 0.4; color: Theme.bright }
     }
-    Box { objectName: "mask_mc"; x: 19; y: 7; width: 40; height: 40; radius: 8; color: Theme.raised }
-    Picture { objectName: "target_mc"; x: 19; y: 7; width: 40; height: 40; radius: 8 }
+    Avatar { x: 19; y: 7; width: 40 }
 
     Label { objectName: "regione_txt"; x: 68; y: 9; width: 168; height: 16; size: 11; medium: true; color: Theme.brass }
     Label { objectName: "nickname_txt"; x: 68; y: 26; width: 172; height: 19; size: 14; minSize: 12; medium: true }

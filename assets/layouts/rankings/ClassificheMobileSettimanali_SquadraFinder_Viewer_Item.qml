@@ -15,8 +15,7 @@ Card {
 
     body: 182
 
-    Box { objectName: "mask_mc"; x: 22; y: 8; width: 36; height: 36; radius: 8; color: Theme.raised }
-    Picture { objectName: "target_mc"; x: 22; y: 8; width: 36; height: 36; radius: 8 }
+    Avatar { x: 22; y: 8 }
     Label { objectName: "nome_squadra"; x: 68; y: 8; width: 228; height: 36; size: 15; minSize: 12; bold: true }
 
     Rule { y: 51 }
