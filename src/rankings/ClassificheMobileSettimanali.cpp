@@ -1,6 +1,7 @@
 #include "rankings/ClassificheMobileSettimanali.h"
 
 #include "rankings/LivePanels.h"
+#include "rankings/PositionPanel.h"
 #include "rankings/WeeklyPanels.h"
 #include "shell/QuorvoMobile.h"
 
@@ -12,7 +13,7 @@ using enum Classifiche::Pagina;
 Classifiche::ClassificheMobileSettimanali()
     : TNavigationBase("rankings/ClassificheMobileSettimanali"),
       UI_mc(take<NationalPanel>("UI_mc")),
-      UI2_mc(take<FavouritesPanel>("UI2_mc", UI_mc)),
+      UI2_mc(take<FavouritesPanel>("UI2_mc")),
       UI3_mc(take<LeadersPanel>("UI3_mc")),
       UI4_mc(take<TeamsPanel>("UI4_mc", UI3_mc)),
       UI5_mc(take<PositionPanel>("UI5_mc")) {
@@ -27,6 +28,10 @@ Classifiche::ClassificheMobileSettimanali()
         wire(panel->header, {"tuaPosizioneAttuale_mc"}, &Classifiche::toPosition);
         panel->mySelezionaSettimana.onClick.connect(*this, [this] { sound_Click(); });
     }
+    UI2_mc.arrived.connect(*this, [this](const WeeklyRows& rows) {
+        // Favourites that come after the player has moved on leave the national page alone.
+        if (myPagina == ClassificaPreferitiMobile) UI_mc.followOwnRow(rows);
+    });
     UI3_mc.myViewer_mc.OnClick.connect(
         *this, [this](const auto& record, bool is_campione) { OnClickClassificaLiveRegione(record, is_campione); });
     onPress(myBack_btn, [this] { myOnBack(); });

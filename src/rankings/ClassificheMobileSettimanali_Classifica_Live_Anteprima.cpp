@@ -17,11 +17,19 @@ constexpr double timeOutMs = 5000;
 /// Pictures are asked a little wider than they are shown.
 constexpr double widthPercent = 110;
 
+/// Pictures that come too late, or after the screen has gone, are kept for the next time.
+void myOnGetGalleryImage_ResultHome(const std::string& code, const r_GalleryImage& reply,
+                                    const Callback<const Images&>& show) {
+    if (reply.failed() || !reply.result.present()) return;
+    const Images all = mergeImageDownloaded(database(), code, reply.result);
+    app().flushDatabase();
+    show(all);
+}
+
 }  // namespace
 
 Anteprima::ClassificheMobileSettimanali_Classifica_Live_Anteprima(Layout layout) : TNavigationBase(std::move(layout)) {
-    prosegui_mc.hide();
-    prosegui_mc.setAlpha(0);
+    hideProsegui();
     onPress(prosegui_mc, [this] { myOnProsegui(); });
 }
 
@@ -43,9 +51,7 @@ void Anteprima::setModeTrovaPubRegione(AnteprimaTrovaPubOwner& owner, std::strin
 }
 
 void Anteprima::start() {
-    myTween2.stop();
-    prosegui_mc.hide();
-    prosegui_mc.setAlpha(0);
+    hideProsegui();
     loading_mc.show();
     target_mc.clear();
     titolo_txt.setText("");
@@ -57,15 +63,9 @@ void Anteprima::start() {
     const List<Text> held = createArrayImageAlreadyDownloaded(database(), code);
     if (enableCache && !held.empty()) return showImage(storedGalleryImages(database(), code));
 
-    const Callback<const Images&> arrived(request_, [this](const Images& images) { showImage(images); });
-    // Pictures that come too late, or after the screen has gone, are kept for the next time.
-    const auto keep = [code, arrived](const Ref<r_GalleryImage>& reply) {
-        if (reply->failed() || !reply->result.present()) return;
-        const Images all = mergeImageDownloaded(database(), code, reply->result);
-        app().flushDatabase();
-        arrived(all);
-    };
-    const auto offline = [this, code](const Fault&) { showImage(storedGalleryImages(database(), code)); };
+    const Callback<const Images&> inTime(request_, [this](const Images& images) { showImage(images); });
+    const auto keep = [code, inTime](const auto& reply) { myOnGetGalleryImage_ResultHome(code, *reply, inTime); };
+    const auto offline = [this](const Fault&) { onNetStatusGetGallery_Home(); };
     const int width = static_cast<int>(image_mc.width() * stage().scale() * widthPercent / 100);
     app().myGestioneFotoGallery.getGalleryImageByCodiceUnivoco(code, true, width, held, {app(), keep},
                                                                {request_, offline}, myFormat);
@@ -77,6 +77,10 @@ void Anteprima::show() {
     myTween1.fade(*this, 1, tween_tempo, Ease::StrongIn, [this] {
         if (givenUp_) myOnProsegui();
     });
+}
+
+void Anteprima::onNetStatusGetGallery_Home() {
+    showImage(storedGalleryImages(database(), myGalleryCodiceUnivoco));
 }
 
 void Anteprima::showImage(const Images& images) {
@@ -94,6 +98,12 @@ void Anteprima::onShowImage() {
     loading_mc.hide();
     prosegui_mc.show();
     myTween2.fade(prosegui_mc, 1, tween_tempo, Ease::StrongIn);
+}
+
+void Anteprima::hideProsegui() {
+    myTween2.stop();
+    prosegui_mc.hide();
+    prosegui_mc.setAlpha(0);
 }
 
 void Anteprima::giveUp() {

@@ -53,8 +53,10 @@ public:
     HelpIcon& myHelpIcon_mc = take<HelpIcon>("myHelpIcon_mc");
 
 private:
+    void onNetStatusGetGallery_Home();
     void showImage(const RefList<i_GalleryImage>& images);
     void onShowImage();
+    void hideProsegui();
     void giveUp();
     void myOnProsegui();
     void callOwner();

@@ -25,10 +25,6 @@ int avatarWidth(int units = 62) {
     return units * stage().width() / static_cast<int>(referenceWidth);
 }
 
-LocalTime today() {
-    return toLocalTime(device().clock.now());
-}
-
 }  // namespace
 
 LivePanel::LivePanel(Layout layout) : RankingPanel(std::move(layout)) {
@@ -97,11 +93,13 @@ void TeamsPanel::openRegion(const i_classifiche_live_per_nazione& leader) {
     anteprima_mc.start();
     anteprima_mc.show();
 
-    const auto arrived = [this](const Ref<r_classifiche_live_per_squadra>& reply) {
-        if (reply->result.present()) myViewer_mc.showRecords(reply->result);
-    };
+    const auto arrived = [this](const auto& reply) { myOnGetClassificaRegionale(*reply); };
     app().myClassifiche.getClassificaLiveRegionale(regionNumber(leader.regione), today().month, 1, regionRows,
                                                    orderByAverage, true, avatarWidth(), {listRequest_, arrived});
+}
+
+void TeamsPanel::myOnGetClassificaRegionale(const r_classifiche_live_per_squadra& reply) {
+    if (reply.result.present()) myViewer_mc.showRecords(reply.result);
 }
 
 void TeamsPanel::openHallOfFame() {
@@ -112,11 +110,13 @@ void TeamsPanel::openHallOfFame() {
     tuaPosizioneAttuale_mc.setData(national.numero_totale_locali, national.numero_totale_squadre);
     tuaPosizioneAttuale_mc.show();
 
-    const auto arrived = [this](const Ref<r_gestionale_hof_stagionale>& reply) {
-        if (reply->result.present()) myViewer_mc.showRecordsStagionale(reply->result);
-    };
+    const auto arrived = [this](const auto& reply) { myOnGetClassificaRegionaleNazionale(*reply); };
     app().myClassifiche.getClassifica(seasonRanking, "", 0, 1, hallOfFameRows, true, avatarWidth(82),
                                       {listRequest_, arrived});
+}
+
+void TeamsPanel::myOnGetClassificaRegionaleNazionale(const r_gestionale_hof_stagionale& reply) {
+    if (reply.result.present()) myViewer_mc.showRecordsStagionale(reply.result);
 }
 
 void TeamsPanel::closeLiveAnteprima() {
@@ -130,10 +130,12 @@ void TeamsPanel::search() {
     showList();
     if (trova_txt.text().empty()) return;
 
-    const auto found = [this](const Ref<r_Squadra>& reply) {
-        if (reply->result.present()) myViewerFinder_mc.showRecords(reply->result);
-    };
+    const auto found = [this](const auto& reply) { myOnClassificheLiveCerca_Result(*reply); };
     app().mySquadre.findSquadraByName(trova_txt.text(), true, avatarWidth(), {searchRequest_, found});
+}
+
+void TeamsPanel::myOnClassificheLiveCerca_Result(const r_Squadra& reply) {
+    if (reply.result.present()) myViewerFinder_mc.showRecords(reply.result);
 }
 
 void TeamsPanel::showList() {

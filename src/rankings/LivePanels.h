@@ -2,6 +2,7 @@
 
 #include "platform/display/TextInput.h"
 #include "rankings/ClassificheMobileSettimanali_Classifica_Live_Anteprima.h"
+#include "rankings/ClassificheMobileSettimanali_Live_DatoRilevatoDa.h"
 #include "rankings/LiveViewers.h"
 #include "rankings/RankingPanel.h"
 
@@ -52,7 +53,11 @@ public:
 
 private:
     void reset(int headerFrame, const std::string& helpArea);
+    void myOnGetClassificaRegionale(const r_classifiche_live_per_squadra& reply);
+    /// The hall of fame.
+    void myOnGetClassificaRegionaleNazionale(const r_gestionale_hof_stagionale& reply);
     void search();
+    void myOnClassificheLiveCerca_Result(const r_Squadra& reply);
     /// The search's results while there is a text to look for, the ranking otherwise.
     void showList();
 

@@ -1,6 +1,7 @@
 #include "rankings/LiveViewers.h"
 
 #include "platform/display/Picture.h"
+#include "platform/display/TextField.h"
 #include "rankings/RankingRules.h"
 #include "shell/Formats.h"
 
@@ -16,7 +17,9 @@ protected:
     void write(std::string_view field, const Text& text) { take<TextField>(field).setText(orEmpty(text)); }
     void write(std::string_view field, double number) { take<TextField>(field).setText(shortestText(number)); }
 
-    void showAvatar(const Blob& raw_avatar) {
+    /// Fits the row to its list, and starts decoding the avatar.
+    void finish(int w, const Blob& raw_avatar) {
+        scaleToWidth(w);
         hasBytes(raw_avatar) ? take<Picture>("target_mc").load(*raw_avatar) : take("mask_mc").hide();
     }
 };
@@ -26,14 +29,20 @@ public:
     ClassificheMobileSettimanali_Live_Viewer_Item()
         : TeamRow("rankings/ClassificheMobileSettimanali_Live_Viewer_Item") {}
 
-    void setData(const i_classifiche_live_per_nazione& record, bool is_campione, Action tapped) {
+    void setData(int w, int pos, const Ref<i_classifiche_live_per_nazione>& record,
+                 const ClassificheMobileSettimanali_Live_Viewer& myFather) {
+        const bool is_campione = pos == 0;
         take("bandiera_mc").setVisible(is_campione);
         take<TextField>("regione_txt").setVisible(!is_campione);
-        write("regione_txt", record.regione_str);
-        write("nickname_txt", record.nome_squadra);
-        write("partite_txt", record.partite);
-        showAvatar(record.raw_avatar);
-        onTap(std::move(tapped));
+        write("regione_txt", record->regione_str);
+        write("nickname_txt", record->nome_squadra);
+        write("partite_txt", record->partite);
+        setAlpha(fadedAlpha(pos));
+        finish(w, record->raw_avatar);
+        onTap([&myFather, record, is_campione] {
+            sound_Avanti();
+            myFather.OnClick(*record, is_campione);
+        });
     }
 };
 
@@ -42,21 +51,21 @@ public:
     ClassificheMobileSettimanali_LiveRegione_Viewer_Item()
         : TeamRow("rankings/ClassificheMobileSettimanali_LiveRegione_Viewer_Item") {}
 
-    void setData(int index, const i_classifiche_live_per_squadra& record) {
-        write("posizione_txt", index + 1);
+    void setData(int w, int pos, const i_classifiche_live_per_squadra& record) {
+        write("posizione_txt", pos + 1);
         write("nickname_txt", record.gp_nome);
         write("punti_txt", record.punteggio_medio_domanda);
-        showAvatar(record.raw_avatar);
+        finish(w, record.raw_avatar);
     }
 
-    void setDataStagionale(int index, const i_gestionale_hof_stagionale& record) {
+    void setDataStagionale(int w, int pos, const i_gestionale_hof_stagionale& record) {
         setFrame(hallOfFameFrame);
-        write("posizione_txt", index + 1);
+        write("posizione_txt", pos + 1);
         write("nickname_txt", record.nome_squadra);
         write("partite_txt", record.partite);
         write("punti_txt", record.punti_web);
         write("regione_txt", record.regione_str);
-        showAvatar(record.raw_avatar);
+        finish(w, record.raw_avatar);
     }
 
     /// A region's rows touch; those of the hall of fame stand apart, in the same list.
@@ -71,9 +80,10 @@ public:
     ClassificheMobileSettimanali_SquadraFinder_Viewer_Item()
         : TeamRow("rankings/ClassificheMobileSettimanali_SquadraFinder_Viewer_Item") {}
 
-    void setData(const i_Squadra& record) {
+    void setData(int w, int pos, const i_Squadra& record) {
         write("nome_squadra", record.nome);
-        showAvatar(record.raw_avatar);
+        setAlpha(fadedAlpha(pos));
+        finish(w, record.raw_avatar);
         if (!record.mySquadraStatisticheLive) return;
         const i_Squadra_Statistiche_Live& live = *record.mySquadraStatisticheLive;
         write("pos_classifica_stagionale_txt", live.posizione_in_classifica_stagionale);
@@ -88,52 +98,32 @@ public:
     }
 };
 
+using LeaderRow = ClassificheMobileSettimanali_Live_Viewer_Item;
+using RegionRow = ClassificheMobileSettimanali_LiveRegione_Viewer_Item;
+using FoundRow = ClassificheMobileSettimanali_SquadraFinder_Viewer_Item;
+
 }  // namespace
 
 void ClassificheMobileSettimanali_Live_Viewer::showRecords(const RefList<i_classifiche_live_per_nazione>& myRecords) {
-    fill<ClassificheMobileSettimanali_Live_Viewer_Item>(myRecords, [this](auto& row, const auto& record, int index) {
-        const bool is_campione = index == 0;
-        row.setData(*record, is_campione, [this, record, is_campione] {
-            sound_Avanti();
-            OnClick(*record, is_campione);
-        });
-        row.setAlpha(fadedAlpha(index));
-        row.scaleToWidth(rowWidth());
-    });
+    fill<LeaderRow>(myRecords,
+                    [this](auto& row, const auto& record, int pos) { row.setData(rowWidth(), pos, record, *this); });
 }
 
 void ClassificheMobileSettimanali_LiveRegione_Viewer::showRecords(
     const RefList<i_classifiche_live_per_squadra>& myRecords) {
-    fill<ClassificheMobileSettimanali_LiveRegione_Viewer_Item>(myRecords,
-                                                               [this](auto& row, const auto& record, int index) {
-                                                                   row.setData(index, *record);
-                                                                   row.scaleToWidth(rowWidth());
-                                                               });
+    fill<RegionRow>(myRecords,
+                    [this](auto& row, const auto& record, int pos) { row.setData(rowWidth(), pos, *record); });
 }
 
 void ClassificheMobileSettimanali_LiveRegione_Viewer::showRecordsStagionale(
     const RefList<i_gestionale_hof_stagionale>& myRecords) {
-    fill<ClassificheMobileSettimanali_LiveRegione_Viewer_Item>(myRecords,
-                                                               [this](auto& row, const auto& record, int index) {
-                                                                   row.setDataStagionale(index, *record);
-                                                                   row.scaleToWidth(rowWidth());
-                                                               });
+    fill<RegionRow>(
+        myRecords, [this](auto& row, const auto& record, int pos) { row.setDataStagionale(rowWidth(), pos, *record); });
 }
 
 void ClassificheMobileSettimanali_SquadraFinder_Viewer::showRecords(const RefList<i_Squadra>& myRecords) {
-    fill<ClassificheMobileSettimanali_SquadraFinder_Viewer_Item>(myRecords,
-                                                                 [this](auto& row, const auto& record, int index) {
-                                                                     row.setData(*record);
-                                                                     row.setAlpha(fadedAlpha(index));
-                                                                     row.scaleToWidth(rowWidth());
-                                                                 });
-}
-
-void ClassificheMobileSettimanali_Live_DatoRilevatoDa::setData(int totale_locali, int totale_squadre) {
-    numero_totale_locali = totale_locali;
-    numero_totale_squadre = totale_squadre;
-    locali_txt.setText(std::to_string(totale_locali));
-    squadre_txt.setText(std::to_string(totale_squadre));
+    fill<FoundRow>(myRecords,
+                   [this](auto& row, const auto& record, int pos) { row.setData(rowWidth(), pos, *record); });
 }
 
 }  // namespace quorvo

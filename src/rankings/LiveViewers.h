@@ -1,10 +1,9 @@
 #pragma once
 
 #include "api/Security/vo/ClassificaLive.h"
-#include "platform/display/TextField.h"
 #include "shell/TViewerBase.h"
 
-// The lists of the teams that play live, and the footer under them.
+// The lists of the teams that play live.
 
 namespace quorvo {
 
@@ -36,21 +35,6 @@ public:
     explicit ClassificheMobileSettimanali_SquadraFinder_Viewer(Layout layout) : TViewerBase(std::move(layout), {}) {}
 
     void showRecords(const RefList<i_Squadra>& myRecords);
-};
-
-/// Says how many pubs and teams the live rankings come from.
-class ClassificheMobileSettimanali_Live_DatoRilevatoDa final : public TNavigationBase {
-public:
-    using TNavigationBase::TNavigationBase;
-
-    void setData(int totale_locali, int totale_squadre);
-
-    int numero_totale_locali = 0;
-    int numero_totale_squadre = 0;
-
-private:
-    TextField& locali_txt = take<TextField>("locali_txt");
-    TextField& squadre_txt = take<TextField>("squadre_txt");
 };
 
 }  // namespace quorvo

@@ -17,6 +17,7 @@ protected:
     void place(TViewerBase& list, const Clip& footer, int gapAbove) const;
     /// Empties the list and has it say that its rows are on their way.
     static void startLoading(TViewerBase& list);
+    static LocalTime today() { return toLocalTime(stage().clock().now()); }
 };
 
 }  // namespace quorvo

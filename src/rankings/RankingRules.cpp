@@ -27,7 +27,7 @@ WeeklyRows rowsOf(const r_ClassificaMobileSingle& reply) {
     return reply.result ? reply.result->classifica : WeeklyRows();
 }
 
-WeeklyRows MobileFilter::operator()(const WeeklyRows& rows) const {
+WeeklyRows MobileFilter::classificaMobileCategoria(const WeeklyRows& rows) const {
     auto kept = rows.toVector();
     std::erase_if(kept, [this](const auto& row) { return row->categoria_attuale != categoria; });
     return kept;

@@ -25,7 +25,7 @@ WeeklyRows rowsOf(const r_ClassificaMobileSingle& reply);
 struct MobileFilter {
     int categoria = 0;
 
-    WeeklyRows operator()(const WeeklyRows& rows) const;
+    WeeklyRows classificaMobileCategoria(const WeeklyRows& rows) const;
 };
 
 /// What the footer says for an error code that means the player has no standing; nothing for any other code.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
 #include "shell/Widgets.h"
 
@@ -55,23 +54,32 @@ NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CL
         tabs_[categoria] = &header.take("cat" + std::to_string(categoria));
         onPress(*tabs_[categoria], [this, categoria] { myOnCategoriaMobileSelected(categoria); });
     }
-    mySelezionaSettimana.onClick.connect(*this, [this] { onWeek(); });
+    mySelezionaSettimana.onClick.connect(*this, [this] { onClick(); });
     onPress(header.take("trova_mc"), [this] { search(); });
     trova_txt.changed.connect(*this, [this] {
         if (trova_txt.text().empty()) mySelezionaSettimana.refreshClick();
     });
 }
 
-void NationalPanel::onWeek() {
+void NationalPanel::onClick() {
     clearList();
     // A tab or a search that the player chooses meanwhile comes before the player's own category.
-    askPosition({listRequest_, [this](const auto& reply) { myOnCategoriaMobileSelected(openingCategory(reply)); }});
+    askPosition({listRequest_, [this](const auto& reply) { myOnGetClassificaPosizioneSettimanale(reply); }});
+}
+
+void NationalPanel::myOnGetClassificaPosizioneSettimanale(const r_ClassificaMobileSingle& reply) {
+    myOnCategoriaMobileSelected(openingCategory(reply));
 }
 
 void NationalPanel::myOnCategoriaMobileSelected(int categoria) {
     if (!mySelezionaSettimana.week()) return;
+    pressOnly(categoria);
+    askRanking(false, categoria,
+               [this, categoria](const Reply& reply) { myOnGetClassifica(categoria, rowsOf(*reply)); });
+}
+
+void NationalPanel::pressOnly(int categoria) {
     for (Clip* tab : tabs_) tab->setFrame(tab == tabs_[categoria] ? Pressed : Released);
-    askRanking(false, categoria, [this](const Reply& reply) { myOnGetClassifica(rowsOf(*reply)); });
 }
 
 int NationalPanel::getCategoriaMobileSelected() const {
@@ -79,10 +87,12 @@ int NationalPanel::getCategoriaMobileSelected() const {
     return tab == tabs_.end() ? 0 : static_cast<int>(tab - tabs_.begin());
 }
 
-void NationalPanel::myOnGetClassifica(const WeeklyRows& rows) {
+void NationalPanel::myOnGetClassifica(int categoria, const WeeklyRows& rows) {
     if (!rows.present()) return;
+    // A tab that the favourites have pressed meanwhile would filter all these rows away.
+    pressOnly(categoria);
     followOwnRow(rows);
-    myViewer_mc.showRecords(MobileFilter{getCategoriaMobileSelected()}(rows));
+    myViewer_mc.showRecords(MobileFilter{getCategoriaMobileSelected()}.classificaMobileCategoria(rows));
 }
 
 void NationalPanel::followOwnRow(const WeeklyRows& rows) {
@@ -96,14 +106,15 @@ void NationalPanel::followOwnRow(const WeeklyRows& rows) {
 void NationalPanel::search() {
     if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
     clearList();
-    const auto found = [this](const Reply& reply) {
-        if (const WeeklyRows rows = rowsOf(*reply); rows.present()) myViewer_mc.showRecords(rows);
-    };
+    const auto found = [this](const Reply& reply) { myOnCercaInClassifica(rowsOf(*reply)); };
     app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found});
 }
 
-FavouritesPanel::FavouritesPanel(Layout layout, NationalPanel& national)
-    : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE_PREFERITI"), national_(national) {
+void NationalPanel::myOnCercaInClassifica(const WeeklyRows& rows) {
+    if (rows.present()) myViewer_mc.showRecords(rows);
+}
+
+FavouritesPanel::FavouritesPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE_PREFERITI") {
     mySelezionaSettimana.onClick.connect(*this, [this] {
         askRanking(true, everyCategory, [this](const Reply& reply) { myOnGetClassificaPreferiti(*reply); });
         askPosition();
@@ -112,19 +123,8 @@ FavouritesPanel::FavouritesPanel(Layout layout, NationalPanel& national)
 
 void FavouritesPanel::myOnGetClassificaPreferiti(const r_ClassificaMobileSingle& reply) {
     if (reply.failed()) return;
-    national_.followOwnRow(rowsOf(reply));
+    arrived(rowsOf(reply));
     myViewer_mc.showRecords(rowsOf(reply), true);
-}
-
-void PositionPanel::setData(const i_ClassificaMobileSingle* own) {
-    const auto write = [this](std::string_view field, const std::string& text) {
-        header.take<TextField>(field).setText(text);
-    };
-    write("nickname_txt", own ? orEmpty(own->nickname) : "");
-    write("posizione_txt", own ? std::to_string(own->posizione) : "");
-    write("data_txt", paddedDate(toLocalTime(device().clock.now())));
-    write("partite_giocate_txt", own ? std::to_string(own->numero_partite) : "");
-    write("miglior_punteggio_settimanale_txt", own ? numberDelimiter2(own->punteggio, ".") : "");
 }
 
 }  // namespace quorvo

@@ -47,12 +47,16 @@ public:
     void followOwnRow(const WeeklyRows& rows);
 
 private:
-    void onWeek();
+    /// The selector has handed over its week.
+    void onClick();
+    void myOnGetClassificaPosizioneSettimanale(const r_ClassificaMobileSingle& reply);
     void myOnCategoriaMobileSelected(int categoria);
+    void pressOnly(int categoria);
     /// The first of the pressed tabs.
     int getCategoriaMobileSelected() const;
-    void myOnGetClassifica(const WeeklyRows& rows);
+    void myOnGetClassifica(int categoria, const WeeklyRows& rows);
     void search();
+    void myOnCercaInClassifica(const WeeklyRows& rows);
 
     TextField& titolo_txt = header.take<TextField>("titolo_txt");
     TextInput& trova_txt = header.take<TextInput>("trova_txt");
@@ -62,21 +66,12 @@ private:
 /// The player's favourites of every category.
 class FavouritesPanel final : public WeeklyPanel {
 public:
-    FavouritesPanel(Layout layout, NationalPanel& national);
+    explicit FavouritesPanel(Layout layout);
+
+    Signal<const WeeklyRows&> arrived;
 
 private:
     void myOnGetClassificaPreferiti(const r_ClassificaMobileSingle& reply);
-
-    NationalPanel& national_;
-};
-
-/// The details of the player's own standing.
-class PositionPanel final : public RankingPanel {
-public:
-    using RankingPanel::RankingPanel;
-
-    /// Null shows blanks.
-    void setData(const i_ClassificaMobileSingle* own);
 };
 
 }  // namespace quorvo

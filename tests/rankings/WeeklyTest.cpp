@@ -172,6 +172,35 @@ TEST_F(Weekly, ALateReplyGoesToItsOwnPageUnlessItWasOvertaken) {
     EXPECT_EQ(nicknames(), amateurs);
 }
 
+TEST_F(Weekly, TheOwnRowAmongTheFavouritesPressesItsTabButSpoilsNoOtherReply) {
+    openWeekly();
+    const auto answerFavourites = [this] { answerRows(rankingCall, {player(live().myUser->Id, "Io", 0)}); };
+    answerFavourites();
+    tap("preferiti_cerchio_mc");
+    tap("nazionale_mc");
+    EXPECT_EQ(pressedTabs(), "02");
+    EXPECT_EQ(text("titolo_txt"), "Esordienti");
+
+    // The favourites come first, and the champions after them.
+    gateway.restore(rankingCall);
+    gateway.hold(rankingCall);
+    tap("cat4");
+    answerFavourites();
+    tap("preferiti_cerchio_mc");
+    gateway.release(rankingCall, true);
+    tap("nazionale_mc");
+    EXPECT_EQ(pressedTabs(), "4");
+    EXPECT_THAT(nicknames(), testing::Not(IsEmpty()));
+
+    // The favourites come when the player is back among the champions.
+    gateway.hold(rankingCall);
+    tap("preferiti_cerchio_mc");
+    tap("nazionale_mc");
+    gateway.release(rankingCall);
+    EXPECT_EQ(pressedTabs(), "4");
+    EXPECT_EQ(text("titolo_txt"), "Campioni");
+}
+
 TEST_F(Weekly, WithoutAWeekOrWithoutRowsTheListKeepsWaiting) {
     gateway.refuse<r_ListaClassificheSettimanaliMobile>("getListaClassificheSettimanali", "errore");
     openWeekly();
