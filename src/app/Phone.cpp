@@ -108,7 +108,8 @@ struct Phone::Insides {
 };
 
 Phone::Phone(const Options& options, const Surroundings& surroundings)
-    : service_(std::make_unique<Service>(options, surroundings.clock)),
+    : lock_(dataDirectory(options)),
+      service_(std::make_unique<Service>(options, surroundings.clock)),
       window_(windowSize(options)),
       scene_(window_),
       stage_(scene_, surroundings.clock, surroundings.network, options.dpi),

@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "platform/posix/FolderLock.h"
 #include "scene/PhoneWindow.h"
 #include "scene/QuickScene.h"
 
@@ -26,7 +27,7 @@ public:
     };
 
     /// Starts the app, up to its intro. `options.size` must be set. The window is not shown, and nothing moves until
-    /// the stage is ticked.
+    /// the stage is ticked. Throws when the app is already running on the same data folder.
     Phone(const Options& options, const Surroundings& surroundings);
     ~Phone();
 
@@ -37,6 +38,7 @@ private:
     struct Service;
     struct Insides;
 
+    FolderLock lock_;
     std::unique_ptr<Service> service_;
     PhoneWindow window_;
     QuickScene scene_;

@@ -25,6 +25,8 @@ void CredentialKeeper::read() {
 
 void CredentialKeeper::restore(QuorvoMobileDB& database) const {
     if (!held_) return;
+    // The device's registration reached the storage but not the file. Without the token, it is made again.
+    if (!database.myUser && !held_->userSessionId.empty()) return;
     const auto putBack = [](Text& field, const std::string& held) {
         if (!held.empty()) field = held;
     };

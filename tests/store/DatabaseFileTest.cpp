@@ -168,6 +168,15 @@ TEST_F(DatabaseFileTest, ALockedStorageIsNotAnEmptyToken) {
     EXPECT_EQ(keys.held.token, "new");
 }
 
+TEST_F(DatabaseFileTest, ARegistrationThatNeverReachedTheFileLeavesNoTokenWithoutAnAccount) {
+    logIn(start(), kHeld);
+    files.fails = [](std::string_view operation, const auto&) { return operation == "write"; };
+    ASSERT_FALSE(file->flushDatabase());
+    files.fails = {};
+    EXPECT_EQ(start().token, "");
+    EXPECT_FALSE(file->credentialsUnknown());
+}
+
 TEST_F(DatabaseFileTest, AFailedCredentialWriteIsReportedAndTriedAgain) {
     logIn(start(), kHeld);
     keys.writable = false;

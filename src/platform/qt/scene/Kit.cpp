@@ -17,6 +17,8 @@ void installKit() {
 
     // A phone-sized window is drawn in a few milliseconds without a graphics card, and looks the same everywhere.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Items paint straight from their own members, which a render thread would read while they change.
+    qunsetenv("QSG_RENDER_LOOP");
     // The layouts are inside the program; a cache on disk could only be out of date.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
