@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorvo {
 namespace {
 
@@ -23,6 +25,14 @@ TEST(Html, OnlySimpleFormattingSurvives) {
 
 TEST(Html, EscapedTextHoldsNoMarkup) {
     EXPECT_EQ(escapeHtml(R"(<b>"R&B")"), "&lt;b&gt;&quot;R&amp;B&quot;");
+}
+
+TEST(Html, EndlessNestingIsCutOffAndItsTextKept) {
+    std::string html;
+    for (int level = 0; level < 30000; ++level) html += "<ul>x";
+    const std::string simple = simpleHtml(html);
+    EXPECT_LT(std::count(simple.begin(), simple.end(), '<'), 1000);
+    EXPECT_EQ(std::count(simple.begin(), simple.end(), 'x'), 30000);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace quorvo {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
+/// Typesetting thousands of nested elements takes minutes. No real text has this many; beyond them it goes on plain.
+constexpr int mostElements = 500;
 constexpr std::array<std::string_view, 15> keptTags{"b",  "strong", "i",  "em", "u",  "br", "p", "div",
                                                     "ul", "ol",     "li", "h1", "h2", "h3", "h4"};
 
@@ -48,6 +50,10 @@ std::string simpleHtml(std::string_view html) {
     const std::string lower = lowered(html);
     const std::size_t lastClose = html.rfind('>');
     std::string result;
+    int elements = 0;
+    const auto keep = [&](const std::string& tag) {
+        if (tag == "<br>" || tag.starts_with("</") || ++elements <= mostElements) result += tag;
+    };
     for (std::size_t at = 0; at < html.size(); ++at) {
         if (html[at] != '<') {
             result += html[at];
@@ -66,9 +72,9 @@ std::string simpleHtml(std::string_view html) {
         at = end;
 
         if (name == "font") {
-            result += closing ? "</span>" : fontSpan(tag);
+            keep(closing ? "</span>" : fontSpan(tag));
         } else if (std::find(keptTags.begin(), keptTags.end(), name) != keptTags.end()) {
-            result += (closing ? "</" : "<") + name + ">";
+            keep((closing ? "</" : "<") + name + ">");
         } else if (!closing && (name == "script" || name == "style")) {
             at = std::min(lower.find("</" + name, end), html.size()) - 1;
         }
