@@ -28,7 +28,8 @@ TEST_F(StillScreen, DrawsNoFrames) {
     EXPECT_GT(framesDrawnInAWhile(), 0);
     EXPECT_EQ(framesDrawnInAWhile(), 0);
 
-    tap("help_mc", 0);
+    // A whole tap lasts a frame, in which the page may be drawn before the count starts.
+    driver().press(driver().get("help_mc").area.centre());
     EXPECT_GT(framesDrawnInAWhile(), 0);
     EXPECT_EQ(framesDrawnInAWhile(), 0);
 }
