@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "platform/Letters.h"
 
 namespace quorvo {
 
@@ -15,12 +16,6 @@ constexpr auto npos = std::string_view::npos;
 constexpr int mostElements = 500;
 constexpr std::array<std::string_view, 15> keptTags{"b",  "strong", "i",  "em", "u",  "br", "p", "div",
                                                     "ul", "ol",     "li", "h1", "h2", "h3", "h4"};
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 /// The leading run of `allowed` characters of the attribute's value.
 std::string_view attribute(std::string_view tag, const std::string& name, std::string_view allowed) {
@@ -47,7 +42,7 @@ std::string fontSpan(std::string_view tag) {
 }  // namespace
 
 std::string simpleHtml(std::string_view html) {
-    const std::string lower = lowered(html);
+    const std::string lower = lowerCase(html);
     const std::size_t lastClose = html.rfind('>');
     std::string result;
     int elements = 0;
