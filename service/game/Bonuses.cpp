@@ -1,5 +1,7 @@
 #include "service/game/Bonuses.h"
 
+#include <algorithm>
+
 namespace quorvo::service {
 
 namespace {
@@ -46,11 +48,14 @@ std::string_view codeOf(Bonus::Kind kind) {
 
 std::vector<WonBonus> bonusesWon(std::span<const GameResult> games) {
     std::vector<WonBonus> won;
-    for (const Bonus& bonus : catalogue) {
-        for (std::size_t game = 0; game < games.size(); ++game) {
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        // The catalogue lists the levels of a kind together, the lowest first.
+        for (const Bonus& bonus : catalogue) {
+            const auto isThis = [&](const WonBonus& prize) { return prize.bonus == &bonus; };
+            if (std::any_of(won.begin(), won.end(), isThis)) continue;
             if (!reached(bonus, games[game], static_cast<int>(game) + 1)) continue;
+            if (!won.empty() && won.back().game == game && won.back().bonus->kind == bonus.kind) won.pop_back();
             won.push_back({&bonus, game});
-            break;
         }
     }
     return won;

@@ -31,6 +31,7 @@ struct WonBonus {
 };
 
 /// The bonuses that a player's games of one week have won; the games come in the order they were published.
+/// A game wins at most one of each kind, the highest still open, so that the app's four cards can show them all.
 std::vector<WonBonus> bonusesWon(std::span<const GameResult> games);
 
 }  // namespace quorvo::service

@@ -43,15 +43,16 @@ TEST_F(Ranking, AGameIsScoredFromItsAnswersAndThePercentage) {
     EXPECT_EQ(phone.position()->result->classifica.front()->numero_partite, 5);
 }
 
-TEST_F(Ranking, BonusesAreWonOnceAWeekAndAddToTheBestScore) {
+TEST_F(Ranking, BonusesAreWonOnceAWeekOneOfACodeAtATimeAndAddToTheBestScore) {
     const auto first = phone.publish(game(15, 4000))->result;
-    EXPECT_THAT(idsOf(first->myMobileBonusUser), UnorderedElementsAre("esatte-1", "esatte-2", "velocita-1", "serie-1"));
-    EXPECT_EQ(first->totale_bonus_ultima_partita, 6500);
-    EXPECT_THAT(idsOf(phone.publish(game(12, 4000))->result->myMobileBonusUser), IsEmpty());
+    EXPECT_THAT(idsOf(first->myMobileBonusUser), UnorderedElementsAre("esatte-2", "velocita-1", "serie-1"));
+    EXPECT_EQ(first->totale_bonus_ultima_partita, 5500);
+    EXPECT_THAT(idsOf(phone.publish(game(15, 4100))->result->myMobileBonusUser), ElementsAre("esatte-1"));
     const auto third = phone.publish(game(7, 1000))->result;
     EXPECT_THAT(idsOf(third->myMobileBonusUser), ElementsAre("partite_settimanali-1"));
     EXPECT_EQ(third->totale_bonus_partite, 8000);
     EXPECT_EQ(third->agg_punteggio, first->punteggio + 8000);
+    EXPECT_THAT(idsOf(phone.publish(game(12, 4000))->result->myMobileBonusUser), IsEmpty());
 
     const auto week = bonuses();
     EXPECT_EQ(week->result.size(), 5);
