@@ -5,8 +5,6 @@ Page {
     id: page
 
     property alias title: header.title
-    // From 0 on the shortest stage to 1 on the tallest.
-    readonly property real tall: Math.max(0, Math.min(1, (Stage.height - 480) / 213))
     readonly property real floor: footer.y
 
     component Link: Item {

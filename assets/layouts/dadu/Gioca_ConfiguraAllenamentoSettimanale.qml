@@ -3,50 +3,24 @@ import Kit
 Item {
     // How many questions of one kind the game will have.
     component Tile: Panel {
-        property alias name: count.objectName
-        property alias caption: caption.text
+        property alias field: count.field
+        property alias caption: count.caption
         readonly property bool refused: isNaN(Number(count.text))
 
         width: 94
         borderColor: refused ? Theme.wrong : Theme.edge
 
-        Label {
+        Figure {
             id: count
-            x: 10; y: parent.height / 2 - 22; width: parent.width - 20; height: 28
-            align: Qt.AlignHCenter
-            size: 22; minSize: 12; bold: true
-            color: parent.refused ? Theme.wrong : Theme.cream
+            x: 10; y: (parent.height - height) / 2; width: parent.width - 20
+            size: 22; color: parent.refused ? Theme.wrong : Theme.cream
         }
-        Label {
-            id: caption
-            y: parent.height / 2 + 5; width: parent.width; height: 15
-            align: Qt.AlignHCenter
-            size: 11; color: Theme.quiet
-        }
-    }
-    // A figure of the week; a dash until the service has told it.
-    component Figure: Item {
-        property alias name: figure.objectName
-        property alias caption: caption.text
-        property string suffix
-
-        width: 96; height: 40
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-
-            Label { id: figure; height: 24; size: 19; bold: true; color: Theme.brass; text: "–" }
-            Label { height: 24; size: 19; bold: true; color: Theme.brass; text: figure.text === "–" ? "" : suffix }
-        }
-        Label { id: caption; y: 24; width: parent.width; height: 15; align: Qt.AlignHCenter; size: 11; color: Theme.quiet }
     }
 
     Wood { objectName: "background_legno_mc" }
     Page {
         id: page
 
-        // From 0 on the lowest stage to 1 on the tallest.
-        readonly property real roomy: Math.max(0, Math.min(1, (height - 480) / 213))
         readonly property bool refused: seen.refused || unseen.refused
 
         objectName: "UI_mc"
@@ -60,8 +34,8 @@ Item {
         DialFace {
             id: face
             x: 160 - width / 2
-            y: Math.round((52 + seen.y + 34 * (1 - page.roomy) - height) / 2)
-            radius: Math.round(88 + 36 * page.roomy)
+            y: Math.round((52 + seen.y + 34 * (1 - page.tall) - height) / 2)
+            radius: Math.round(88 + 36 * page.tall)
             // The dial stands on its head.
             angle: Math.atan2(-(handle.x + handle.width / 2), handle.y + handle.height / 2) * 180 / Math.PI
             glow: page.refused ? Theme.wrong : Theme.bright
@@ -72,38 +46,38 @@ Item {
 
                 Label {
                     width: 150; height: 18; align: Qt.AlignHCenter
-                    size: 12 + 2 * page.roomy; color: Theme.quiet
+                    size: 12 + 2 * page.tall; color: Theme.quiet
                     text: "Risposta esatta"
                 }
                 Label {
                     objectName: "valore_risposta_esatta_txt"
                     width: 150; height: size * 1.2; align: Qt.AlignHCenter
-                    size: 42 + 14 * page.roomy; bold: true
+                    size: 42 + 14 * page.tall; bold: true
                     color: page.refused ? Theme.quiet : Theme.bright
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 3
 
-                    Label { height: 18; size: 11 + 2 * page.roomy; color: Theme.quiet; text: "partita da" }
-                    Label { objectName: "partita_da_txt"; height: 18; size: 11 + 2 * page.roomy; bold: true }
-                    Label { height: 18; size: 11 + 2 * page.roomy; color: Theme.quiet; text: "domande" }
+                    Label { height: 18; size: 11 + 2 * page.tall; color: Theme.quiet; text: "partita da" }
+                    Label { objectName: "partita_da_txt"; height: 18; size: 11 + 2 * page.tall; bold: true }
+                    Label { height: 18; size: 11 + 2 * page.tall; color: Theme.quiet; text: "domande" }
                 }
             }
         }
         Item { objectName: "cerchio_centrale_mc"; anchors.fill: face; anchors.margins: face.rim }
         Tile {
             id: seen
-            x: 12; y: panel.y - Theme.gap - height; height: 52 + 14 * page.roomy
-            name: "domande_proprio_archivio_txt"; caption: "già viste"
+            x: 12; y: panel.y - Theme.gap - height; height: 52 + 14 * page.tall
+            field: "domande_proprio_archivio_txt"; caption: "già viste"
         }
         Tile {
             id: unseen
             x: 214; y: seen.y; height: seen.height
-            name: "domande_totali_txt"; caption: "inedite"
+            field: "domande_totali_txt"; caption: "inedite"
         }
         Label {
-            x: 110; y: seen.y + 25 * (1 - page.roomy); width: 100; height: seen.y + seen.height - y
+            x: 110; y: seen.y + 25 * (1 - page.tall); width: 100; height: seen.y + seen.height - y
             align: Qt.AlignHCenter; wrap: true
             size: 10; medium: true
             text: unseen.refused ? "Altre inedite ti aspettano nel Market"
@@ -139,18 +113,18 @@ Item {
         Item {
             id: panel
 
-            readonly property real pad: 8 + 8 * page.roomy
+            readonly property real pad: 8 + 8 * page.tall
 
             objectName: "myPanelStatistiche_mc"
-            x: 12; y: page.height - height - 10 - 8 * page.roomy
+            x: 12; y: page.height - height - 10 - 8 * page.tall
             width: 296; height: play.y + play.height
 
-            Panel { id: week; width: 296; height: 105 + 23 * page.roomy }
-            Figure { x: 4; y: panel.pad; name: "posizioneInClassifica_txt"; suffix: "°"; caption: "in classifica" }
-            Figure { x: 100; y: panel.pad; name: "partiteGiocate_txt"; caption: "partite giocate" }
-            Figure { x: 196; y: panel.pad; name: "domande_inedite_txt"; caption: "inedite rimaste" }
+            Panel { id: week; width: 296; height: 105 + 23 * page.tall }
+            Figure { x: 4; y: panel.pad; width: 96; size: 19; field: "posizioneInClassifica_txt"; suffix: "°"; caption: "in classifica" }
+            Figure { x: 100; y: panel.pad; width: 96; size: 19; field: "partiteGiocate_txt"; caption: "partite giocate" }
+            Figure { x: 196; y: panel.pad; width: 96; size: 19; field: "domande_inedite_txt"; caption: "inedite rimaste" }
             Row {
-                x: 9; y: week.height - 40 - 9 - 3 * page.roomy
+                x: 9; y: week.height - 40 - 9 - 3 * page.tall
                 spacing: Theme.gap
 
                 Button { objectName: "myOnPosizione_mc"; width: 135; height: 40; icon: "trophy"; text: "Classifica" }
@@ -159,7 +133,7 @@ Item {
             Button {
                 id: play
                 objectName: "myGiocaBottone_mc"
-                y: week.height + 9 + 5 * page.roomy; height: 44 + 6 * page.roomy
+                y: week.height + 9 + 5 * page.tall; height: 44 + 6 * page.tall
                 main: true; icon: "play"; text: "GIOCA"
             }
         }

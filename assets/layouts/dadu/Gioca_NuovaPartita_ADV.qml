@@ -31,7 +31,13 @@ Page {
 
         Box { y: 4; width: card.width; height: card.height; radius: 16; color: "#60000000" }
         Panel { anchors.fill: parent; radius: 16; visible: page.frame !== 3 }
-        Picture { objectName: "image_mc"; anchors.fill: parent; radius: 16; fill: Picture.Stretch; visible: page.frame === 1 }
+        Item {
+            objectName: "image_mc"
+            anchors.fill: parent
+            visible: page.frame === 1
+
+            Picture { objectName: "target_mc"; anchors.fill: parent; radius: 16; fill: Picture.Stretch }
+        }
         Item {
             anchors.fill: parent
             visible: page.frame === 2
@@ -48,10 +54,10 @@ Page {
                 text: "Riprendi fiato: il tempo è fermo."; color: Theme.quiet
             }
         }
-        Box {
+        Paper {
             anchors.fill: parent
             visible: page.frame === 3
-            radius: 16; color: "#FBF5E9"; shade: "#EFE4CE"
+            radius: 16
 
             Box {
                 id: badge
@@ -71,8 +77,8 @@ Page {
     Button {
         id: next
         objectName: "chiudi_adv_mc"
-        x: 12; y: page.height - Theme.bannerHeight - height - 12 - Math.max(0, page.height - 480) / 12
-        height: 46 + Math.max(0, page.height - 480) / 36
+        x: 12; y: page.height - Theme.bannerHeight - height - 12 - 18 * page.tall
+        height: 46 + 6 * page.tall
         main: true; text: "CONTINUA"
     }
 }

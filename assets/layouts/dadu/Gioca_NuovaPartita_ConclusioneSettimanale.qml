@@ -4,8 +4,6 @@ Item {
     Page {
         id: page
 
-        // From 0 on the reference stage to 1 on the tallest phones.
-        readonly property real tall: Math.max(0, Math.min((height - 480) / 213, 1))
         readonly property real gap: 8 + 4 * tall
         readonly property bool sending: publish.opacity < 1
 
@@ -61,8 +59,8 @@ Item {
             Row {
                 x: 8; y: (rule.y + game.height - height) / 2
 
-                ResultFigure { width: 140; size: 18 + 3 * page.tall; field: "tempo_totale_txt"; caption: "tempo totale"; icon: "clock" }
-                ResultFigure { width: 140; size: 18 + 3 * page.tall; field: "bonus_partita_txt"; caption: "bonus partita"; icon: "gift" }
+                Figure { width: 140; size: 18 + 3 * page.tall; field: "tempo_totale_txt"; caption: "tempo totale"; icon: "clock" }
+                Figure { width: 140; size: 18 + 3 * page.tall; field: "bonus_partita_txt"; caption: "bonus partita"; icon: "gift" }
             }
         }
 
@@ -78,7 +76,7 @@ Item {
                 Panel {
                     width: 94; height: 56 + 24 * page.tall
 
-                    ResultFigure {
+                    Figure {
                         y: (parent.height - height) / 2; width: 94; size: 21 + 5 * page.tall
                         field: modelData[0]; caption: modelData[1]; icon: modelData[2]; color: modelData[3]
                     }
@@ -98,11 +96,11 @@ Item {
             Row {
                 x: 6; y: 30 + 22 * page.tall
 
-                ResultFigure { width: 90; field: "miglior_punteggio_txt"; caption: "miglior partita"; color: Theme.cream }
+                Figure { width: 90; field: "miglior_punteggio_txt"; caption: "miglior partita"; color: Theme.cream }
                 Label { width: 12; height: 22; align: Qt.AlignHCenter; text: "+"; size: 15; color: Theme.quiet }
-                ResultFigure { width: 78; field: "totale_bonus_partite"; caption: "bonus"; color: Theme.cream }
+                Figure { width: 78; field: "totale_bonus_partite"; caption: "bonus"; color: Theme.cream }
                 Label { width: 12; height: 22; align: Qt.AlignHCenter; text: "="; size: 15; color: Theme.quiet }
-                ResultFigure { width: 92; field: "punti_classifica_txt"; caption: "in classifica"; color: Theme.bright }
+                Figure { width: 92; field: "punti_classifica_txt"; caption: "in classifica"; color: Theme.bright }
             }
             Row {
                 x: 10; y: week.height - 49 - 5 * page.tall

@@ -4,8 +4,6 @@ Page {
     id: page
 
     readonly property real floor: height - Theme.bannerHeight
-    // From 0 on the reference stage to 1 on the tallest phones.
-    readonly property real tall: Math.max(0, Math.min((height - 480) / 213, 1))
     readonly property real gap: 5 + 4 * tall
     readonly property real rowHeight: 43 + 15 * tall
 
@@ -79,11 +77,11 @@ Page {
             }
         }
         Box { y: card.y + 3; width: card.width; height: card.height; radius: card.radius; color: "#60000000" }
-        Box {
+        Paper {
             id: card
             objectName: "mySchermo_mc"
             y: stats.y + stats.height + page.gap + 1; width: parent.width; height: page.rowY(0) - y - page.gap - 3
-            radius: 12; color: "#FBF5E9"; shade: "#EFE4CE"
+            radius: 12
 
             Label {
                 objectName: "testo_domanda_txt"

@@ -5,20 +5,7 @@ Item {
 
     readonly property bool ticked: check.frame === 2
 
-    component Count: Item {
-        property alias name: figure.objectName
-        property alias caption: caption.text
-
-        width: 58; height: 36
-
-        Label {
-            id: figure
-            width: parent.width; height: 22
-            align: Qt.AlignHCenter
-            size: 16; minSize: 11; bold: true; color: Theme.brass
-        }
-        Label { id: caption; y: 21; width: parent.width; height: 14; align: Qt.AlignHCenter; size: 10; color: Theme.quiet }
-    }
+    component Count: Figure { width: 58; size: 16; captionSize: 10 }
 
     Item {
         objectName: "testi_mc"
@@ -30,24 +17,13 @@ Item {
             borderColor: card.ticked ? Theme.bright : Theme.raised
             borderWidth: card.ticked ? 1.5 : 1
         }
-        Item {
-            x: 24; y: 12; width: 72; height: width
-
-            Box {
-                anchors.fill: parent
-                visible: !picture.ready && !archive.visible
-                radius: 8; color: Theme.raised
-
-                Icon { anchors.centerIn: parent; width: 30; name: "bag"; color: Theme.brass }
-            }
-            Picture { id: picture; objectName: "target_mc"; anchors.fill: parent; radius: 8 }
-            Art {
-                id: archive
-                objectName: "Gioca_Tematica_Icone_CulturaGenerale"
-                anchors.fill: parent
-                visible: false
-                source: "dadu/archive"
-            }
+        PackPicture { id: picture; x: 24; y: 12; width: 72; visible: !archive.visible }
+        Art {
+            id: archive
+            objectName: "Gioca_Tematica_Icone_CulturaGenerale"
+            anchors.fill: picture
+            visible: false
+            source: "dadu/archive"
         }
         Label { id: title; objectName: "titolo_txt"; x: 106; y: 11; width: 192; wrap: true; size: 14; bold: true }
         Label {
@@ -61,9 +37,9 @@ Item {
             x: 24; y: Math.max(84, description.y + description.height) + 10; width: 272; height: 1
             color: Theme.raised
         }
-        Count { x: 20; y: rule.y + 8; name: "domande_totali_txt"; caption: "domande" }
-        Count { x: 78; y: rule.y + 8; name: "domande_inedite_txt"; caption: "inedite" }
-        Count { x: 136; y: rule.y + 8; name: "domande_estratte_txt"; caption: "già viste" }
+        Count { x: 20; y: rule.y + 9; field: "domande_totali_txt"; caption: "domande" }
+        Count { x: 78; y: rule.y + 9; field: "domande_inedite_txt"; caption: "inedite" }
+        Count { x: 136; y: rule.y + 9; field: "domande_estratte_txt"; caption: "già viste" }
         Item {
             id: check
 

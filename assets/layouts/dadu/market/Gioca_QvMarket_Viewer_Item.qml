@@ -1,4 +1,5 @@
 import Kit
+import ".."
 
 Item {
     id: card
