@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "shell/Formats.h"
+
 namespace quorvo {
 
 std::string_view categoryTitle(int categoria) {
@@ -62,7 +64,6 @@ double fadedAlpha(int index) {
 }
 
 std::string paddedDate(const LocalTime& day) {
-    const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
     return twoDigits(day.day) + "/" + twoDigits(day.month) + "/" + std::to_string(day.year);
 }
 

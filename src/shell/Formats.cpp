@@ -38,6 +38,10 @@ std::string numberDelimiter2(double num, std::string_view delimiter, int numChar
     return num < 0 ? "-" + text : text;
 }
 
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
 std::string dayMonthYear(const Date& date) {
     if (!date) return {};
     const LocalTime local = toLocalTime(*date);

@@ -16,6 +16,8 @@ std::string numberDelimiter2(double num, std::string_view delimiter = ",", int n
 std::string shortestText(double number);
 /// With that many decimals after a point, halves going up: "7.25".
 std::string fixedText(double number, int decimals);
+/// With a "0" in front of a single digit.
+std::string twoDigits(int number);
 
 /// "5/6/2013", in local time; empty for an absent date.
 std::string dayMonthYear(const Date& date);

@@ -1,11 +1,12 @@
-#include "dadu/game/GameRules.h"
-
 #include <gmock/gmock.h>
 
 #include <map>
 #include <set>
 
 #include "dadu/Questions.h"
+#include "dadu/game/Answers.h"
+#include "dadu/game/Draws.h"
+#include "dadu/game/GameTime.h"
 #include "store/QuorvoMobileDB.h"
 
 namespace quorvo {

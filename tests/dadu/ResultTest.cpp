@@ -37,13 +37,11 @@ TEST_F(Result, APublishedGameBringsItsBonusesAndThenTheVerdict) {
     EXPECT_THAT(texts("HelpPage/TextField"), testing::Contains(testing::HasSubstr("Ecco com’è andata")));
     back();
 
-    // Seven bonuses, of which the pop-up shows and counts four.
     tap(publishButton);
     snapshot("result-bonuses");
     expectNoTextCut();
-    EXPECT_THAT(texts(std::string(bonusPopUp) + "/titolo_txt"),
-                ElementsAre("Buona la metà", "Primo della classe", "Percorso netto", "Passo svelto"));
-    EXPECT_EQ(text("bonus_punti_txt"), "+10500");
+    EXPECT_THAT(texts(std::string(bonusPopUp) + "/titolo_txt"), ElementsAre("Percorso netto", "Fulmine", "Filotto"));
+    EXPECT_EQ(text("bonus_punti_txt"), "+13000");
     EXPECT_THROW(driver().tap("classifica_mc"), DriveError);
     tap("b0_mc");
     EXPECT_FALSE(shown(verdictPopUp));
@@ -58,9 +56,9 @@ TEST_F(Result, APublishedGameBringsItsBonusesAndThenTheVerdict) {
     snapshot("result-published");
     EXPECT_EQ(activeView(), resultScreen);
     expectNoTextCut();
-    EXPECT_THAT(figures(), ElementsAre("176.000", "20.000", "176.000", "20.000", "196.000"));
+    EXPECT_THAT(figures(), ElementsAre("176.000", "13.000", "176.000", "13.000", "189.000"));
     EXPECT_EQ(stored()->partita_settimanale_miglior_punteggio, 176'000);
-    EXPECT_EQ(stored()->partita_settimanale_totale_bonus_partite, 20'000);
+    EXPECT_EQ(stored()->partita_settimanale_totale_bonus_partite, 13'000);
 
     tap(publishButton);
     EXPECT_THAT(gateway.calls(upload), SizeIs(1));
@@ -72,7 +70,7 @@ TEST_F(Result, APublishedGameBringsItsBonusesAndThenTheVerdict) {
     EXPECT_EQ(activeView(), setUpView);
     EXPECT_EQ(text("partiteGiocate_txt"), "1");
     playWholeGame(9);
-    EXPECT_THAT(figures(), ElementsAre("", "", "176.000", "20.000", "196.000"));
+    EXPECT_THAT(figures(), ElementsAre("", "", "176.000", "13.000", "189.000"));
     tap(publishButton);
     snapshot("result-not-beaten");
     EXPECT_TRUE(shown("peccato_mc"));
@@ -131,6 +129,37 @@ TEST_F(Result, AReplyAfterTheExitIsStoredAndShowsNothing) {
         wait(1000);
         EXPECT_EQ(activeView(), setUpView);
     }
+}
+
+TEST_F(Result, NothingOpensOverTheScreenWhileItSlidesAway) {
+    playWholeGame(0);
+    tap("esci_mc", 0);
+    tap(publishButton);
+    EXPECT_THAT(gateway.calls(upload), testing::IsEmpty());
+
+    playWholeGame(20);
+    tap(publishButton);
+    back();
+    back();
+    tap("esci_mc", 0);
+    tap("bonus_point_mc", 0);
+    ASSERT_FALSE(shown(bonusPopUp));
+    tap("classifica_mc", 2000);
+    EXPECT_EQ(actualView(), "Gioca");
+    EXPECT_EQ(activeView(), setUpView);
+}
+
+TEST_F(Result, BonusesAfterTheFourthAreNeitherShownNorCounted) {
+    gateway.alter<r_AggiornaClassificaSettimanale>(upload, [](auto& reply) {
+        auto& won = reply.result->myMobileBonusUser;
+        won.append(won);
+    });
+    playWholeGame(20);
+    tap(publishButton);
+    snapshot("result-four-bonuses");
+    expectNoTextCut();
+    EXPECT_THAT(texts(std::string(bonusPopUp) + "/titolo_txt"), SizeIs(4));
+    EXPECT_EQ(text("bonus_punti_txt"), "+19000");
 }
 
 TEST_F(Result, TheRankingReturnsToTheScreenThatOpenedIt) {

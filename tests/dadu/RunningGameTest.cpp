@@ -2,8 +2,10 @@
 
 #include "dadu/GameTest.h"
 #include "dadu/Questions.h"
-#include "dadu/game/GameRules.h"
+#include "dadu/game/GameTime.h"
+#include "platform/Audio.h"
 #include "platform/Letters.h"
+#include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 namespace {
@@ -166,6 +168,41 @@ TEST_F(RunningGame, ATimeOutRevealsNothingAndTakesNoLateAnswer) {
     awaitInterstitial();
     tap("chiudi_partita_mc");
     EXPECT_EQ(uploadedGame()->calcolaAstenute(), 1);
+}
+
+TEST_F(RunningGame, TheCountdownSoundEndsASecondAfterTheLimitOrFadesAtTheAnswer) {
+    const std::string countdown = "Sound_ContoAllaRovescia";
+    const double length = device().audio.lengthMs(countdown);
+    const auto heard = [&] { return driver().sounding(countdown).value_or(Driver::Sounding{-1, -1}); };
+    const auto model = makeQuestion("?", {"+Sì", "No"});
+    makeEveryQuestionLike(*model);
+    startGame();
+    awaitAnswers();
+    EXPECT_NEAR(heard().positionMs, length - 11'000, 1);
+    wait(10'900);
+    EXPECT_EQ(heard().volume, 1) << "a time-out lets it ring on";
+    awaitInterstitial();
+
+    nextQuestion();
+    awaitAnswers();
+    tap("UI_mc/A", 250);
+    EXPECT_NEAR(heard().volume, 0.5, 0.05);
+    wait(250);
+    EXPECT_FALSE(driver().sounding(countdown));
+    awaitInterstitial();
+
+    // With a limit longer than itself it comes in late, and not at all after an early answer.
+    model->tempo_domanda = length / 1000;
+    makeEveryQuestionLike(*model);
+    nextQuestion();
+    awaitAnswers();
+    wait(1500);
+    EXPECT_NEAR(heard().positionMs, 500, 20);
+    tap("UI_mc/A");
+    awaitInterstitial();
+    nextQuestion();
+    answer(true, 500);
+    EXPECT_EQ(timesPlayed(countdown), 3);
 }
 
 TEST_F(RunningGame, FramesThatNeverCameDoNotStretchTheLimit) {

@@ -38,6 +38,13 @@ TEST_F(SetUpScreen, TheDialSplitsTheGameWhileItsHandleIsHeld) {
     EXPECT_NEAR(handle.y, onRing(7.2).y, 1);
     snapshot("setup-turned");
 
+    // A finger that leaves the stage lets go of the handle.
+    driver().press(handle);
+    driver().move({-1, handle.y});
+    driver().move(onRing(15));
+    driver().release(onRing(15));
+    EXPECT_EQ(text("UI_mc/domande_totali_txt"), "7");
+
     turnDial(23);
     EXPECT_THAT(figures(), ElementsAre("0", "20", "110%", "40"));
     snapshot("setup-all-new");
@@ -90,7 +97,7 @@ TEST_F(SetUpScreen, ShowsTheWeeksStandingAndStoresTheCategory) {
     }
     // The service knows of no game, and refuses a position; it still tells the week.
     openSetUp();
-    EXPECT_EQ(text("posizioneInClassifica_txt"), "–");
+    EXPECT_EQ(text("posizioneInClassifica_txt"), "");
     EXPECT_EQ(text("partiteGiocate_txt"), "1");
     EXPECT_EQ(live().myCategoriaAttuale, -1);
 

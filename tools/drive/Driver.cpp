@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <QGuiApplication>
+#include <map>
 #include <mutex>
 
 #include "app/Phone.h"
@@ -45,17 +46,31 @@ public:
     bool exited = false;
 };
 
+struct NotedChannel final : SoundChannel {
+    NotedChannel(std::shared_ptr<SoundChannel> channel, double volume) : channel(std::move(channel)), volume(volume) {}
+
+    void setVolume(double value) override { volume = value; }
+    void stop() override { channel->stop(); }
+    double positionMs() const override { return channel->positionMs(); }
+    bool playing() const override { return channel->playing(); }
+
+    std::shared_ptr<SoundChannel> channel;
+    double volume;
+};
+
 class NotedAudio final : public Audio {
 public:
     explicit NotedAudio(const Clock& clock) : silence_(openSilentAudio(installDirectory() / "sounds", clock)) {}
 
     std::shared_ptr<SoundChannel> play(std::string_view sound, double startMs, int loops, double volume) override {
         started.emplace_back(sound);
-        return silence_->play(sound, startMs, loops, volume);
+        return latest[started.back()] =
+                   std::make_shared<NotedChannel>(silence_->play(sound, startMs, loops, 0), volume);
     }
     double lengthMs(std::string_view sound) override { return silence_->lengthMs(sound); }
 
     std::vector<std::string> started;
+    std::map<std::string, std::shared_ptr<NotedChannel>> latest;
 
 private:
     std::unique_ptr<Audio> silence_;
@@ -197,6 +212,12 @@ Driver::State Driver::state() const {
 
 const std::vector<std::string>& Driver::sounds() const {
     return rig_->audio.started;
+}
+
+std::optional<Driver::Sounding> Driver::sounding(const std::string& sound) const {
+    const auto found = rig_->audio.latest.find(sound);
+    if (found == rig_->audio.latest.end() || !found->second->playing()) return std::nullopt;
+    return Sounding{found->second->positionMs(), found->second->volume};
 }
 
 Instant Driver::now() const {

@@ -23,6 +23,11 @@ public:
         bool exited = false;
     };
 
+    struct Sounding {
+        double positionMs;
+        double volume;
+    };
+
     /// Gets the real network and returns the one that the app is to use.
     using Detour = std::function<Http&(Http&)>;
 
@@ -55,6 +60,8 @@ public:
     State state() const;
     /// The name of every sound started so far.
     const std::vector<std::string>& sounds() const;
+    /// The latest playback of that sound, while it lasts.
+    std::optional<Sounding> sounding(const std::string& sound) const;
     Instant now() const;
 
     void shot(const std::string& file);

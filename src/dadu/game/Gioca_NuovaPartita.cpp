@@ -1,6 +1,7 @@
 #include "dadu/game/Gioca_NuovaPartita.h"
 
-#include "dadu/game/GameRules.h"
+#include "dadu/game/Answers.h"
+#include "dadu/game/Draws.h"
 #include "dadu/game/Gioca_NuovaPartita_ADV.h"
 #include "dadu/game/Gioca_Nuova_Partita_Domanda.h"
 #include "dadu/result/Gioca_NuovaPartita_ConclusioneSettimanale.h"
@@ -13,13 +14,6 @@ namespace {
 
 /// The percentage that marks a game as abandoned.
 constexpr int abandoned = -1;
-
-/// An answer of no kind at all is shown as wrong, so it must not be recorded as right.
-int kindOf(const Ref<i_DomandaRisposte>& risposta) {
-    if (!risposta) return kNoAnswer;
-    const int kind = wrapToInt(risposta->tipologia_risposta);
-    return kind == kRightAnswer && !isRight(*risposta) ? 1 : kind;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void Gioca_NuovaPartita::onRispostaSelected(const Ref<i_DomandaRisposte>& rispos
         .DomandaId = domanda->Id,
         .data_risposta = device().clock.now(),
         .tempo_risposta = tempo_risposta,
-        .tipologia_risposta = kindOf(risposta),
+        .tipologia_risposta = recordedKind(risposta),
         .risposta_testuale = risposta ? firstText(risposta->traduzioni) : "",
         .PacchettoId = domanda->PacchettoId,
     }));

@@ -1,6 +1,6 @@
 #include "dadu/game/Gioca_NuovaPartita_ADV.h"
 
-#include "dadu/game/GameRules.h"
+#include "dadu/game/Draws.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
@@ -22,12 +22,14 @@ Gioca_NuovaPartita_ADV::Gioca_NuovaPartita_ADV(Gioca_NuovaPartita& game, std::st
         myNuovaPartita.onADVCompleteExitNow();
         Gioca_NuovaPartita::onADVCompleteExitNow_CloseADV();
     });
-    take<BackKeyboard>("keyboard_mc").myOnKeyboard.connect(*this, [this] {
-        // The wipe takes a second, in which the game must be neither sent nor finished.
-        undecided_.renew();
-        myTM.stop();
-        Gioca_NuovaPartita::onADVCompleteExitNow_CloseADV();
-    });
+    take<BackKeyboard>("keyboard_mc").myOnKeyboard.connect(*this, [this] { myOnKeyboard(); });
+}
+
+void Gioca_NuovaPartita_ADV::myOnKeyboard() {
+    // The wipe takes a second, in which the game must be neither sent nor finished.
+    undecided_.renew();
+    myTM.stop();
+    Gioca_NuovaPartita::onADVCompleteExitNow_CloseADV();
 }
 
 void Gioca_NuovaPartita_ADV::offer(Clip& button, Action action) {
@@ -49,7 +51,7 @@ void Gioca_NuovaPartita_ADV::showAdvert() {
     const auto ticked = myNuovaPartita.myIControllerDiPartita.getPacchettiSelected();
     const Blob image = chooseAdvert(device().random, database(), ticked);
     if (!hasBytes(image)) return setFrame(NoAdvert);
-    take<Picture>("image_mc").load(*image, [this](std::optional<Size> decoded) {
+    take<Picture>("image_mc/target_mc").load(*image, [this](std::optional<Size> decoded) {
         if (!decoded) setFrame(NoAdvert);
     });
 }

@@ -15,6 +15,7 @@ public:
 
 private:
     void showAdvert();
+    void myOnKeyboard();
     void offer(Clip& button, Action action);
 
     Gioca_NuovaPartita& myNuovaPartita;

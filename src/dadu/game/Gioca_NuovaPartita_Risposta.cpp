@@ -1,6 +1,6 @@
 #include "dadu/game/Gioca_NuovaPartita_Risposta.h"
 
-#include "dadu/game/GameRules.h"
+#include "dadu/game/Answers.h"
 
 namespace quorvo {
 
@@ -15,7 +15,7 @@ Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta(Layout layout, Clip& ke
     vf_mc.hide();
 }
 
-void Gioca_NuovaPartita_Risposta::setRisposta(Ref<i_DomandaRisposte> risposta) {
+void Gioca_NuovaPartita_Risposta::setDomanda(Ref<i_DomandaRisposte> risposta) {
     risposta_ = std::move(risposta);
     if (!risposta_) {
         hide();
@@ -24,8 +24,8 @@ void Gioca_NuovaPartita_Risposta::setRisposta(Ref<i_DomandaRisposte> risposta) {
     }
     myRisposta_txt.setText(firstText(risposta_->traduzioni));
     setFrame("open");
-    onPress(*this, [this] { chosen(); });
-    onPress(key_, [this] { chosen(); });
+    onPress(*this, [this] { myOnMouseDown(); });
+    onPress(key_, [this] { myOnMouseDown(); });
 }
 
 void Gioca_NuovaPartita_Risposta::setAsSelected() {

@@ -7,12 +7,12 @@
 namespace quorvo {
 
 /// One of a question's five answer buttons, together with the keypad's key of the same letter.
-class Gioca_NuovaPartita_Risposta final : public TNavigationBase {
+class Gioca_NuovaPartita_Risposta : public TNavigationBase {
 public:
     Gioca_NuovaPartita_Risposta(Layout layout, Clip& key);
 
     /// Shows the answer; without one the button disappears.
-    void setRisposta(Ref<i_DomandaRisposte> risposta);
+    void setDomanda(Ref<i_DomandaRisposte> risposta);
     const Ref<i_DomandaRisposte>& getRisposta() const { return risposta_; }
 
     void setAsSelected();
@@ -21,7 +21,7 @@ public:
     void showAV();
 
     /// The button or its key was pressed while it showed an answer.
-    Signal<> chosen;
+    Signal<> myOnMouseDown;
 
 private:
     Clip& key_;
@@ -29,6 +29,23 @@ private:
     Clip& vf_mc = take("vf_mc");
     Ref<i_DomandaRisposte> risposta_;
     bool is_selected = false;
+};
+
+// A page view is named after its class, and each letter has its own.
+struct Gioca_NuovaPartita_Risposta_A final : Gioca_NuovaPartita_Risposta {
+    using Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta;
+};
+struct Gioca_NuovaPartita_Risposta_B final : Gioca_NuovaPartita_Risposta {
+    using Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta;
+};
+struct Gioca_NuovaPartita_Risposta_C final : Gioca_NuovaPartita_Risposta {
+    using Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta;
+};
+struct Gioca_NuovaPartita_Risposta_D final : Gioca_NuovaPartita_Risposta {
+    using Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta;
+};
+struct Gioca_NuovaPartita_Risposta_E final : Gioca_NuovaPartita_Risposta {
+    using Gioca_NuovaPartita_Risposta::Gioca_NuovaPartita_Risposta;
 };
 
 }  // namespace quorvo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dadu/game/GameRules.h"
+#include "dadu/game/GameTime.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
@@ -28,10 +28,8 @@ Gioca_Nuova_Partita_Domanda::Gioca_Nuova_Partita_Domanda(Gioca_NuovaPartita& gam
       myDomanda(std::move(domanda)),
       limitMs_(static_cast<int>(limitSeconds(*myDomanda) * 1000)),
       mySoundConto(device().audio, "Sound_ContoAllaRovescia") {
-    for (const std::string letter : {"A", "B", "C", "D", "E"}) {
-        auto& button = take<Gioca_NuovaPartita_Risposta>(letter, take(letter + "_mc"));
-        button.chosen.connect(*this, [this, &button] { onRispostaSelected(button); });
-        myArrayRisposte.push_back(&button);
+    for (auto* button : myArrayRisposte) {
+        button->myOnMouseDown.connect(*this, [this, button] { onRispostaSelected(*button); });
     }
 }
 
@@ -55,9 +53,9 @@ void Gioca_Nuova_Partita_Domanda::showQuestion() {
 
 void Gioca_Nuova_Partita_Domanda::startCountDown() {
     const RefList<i_DomandaRisposte> risposte = arrangeAnswers(device().random, *myDomanda);
-    for (std::size_t key = 0; key < answerKeys; ++key) myArrayRisposte[key]->setRisposta(risposte.get(key));
+    for (std::size_t key = 0; key < answerKeys; ++key) myArrayRisposte[key]->setDomanda(risposte.get(key));
     myTempoIniziale = device().clock.elapsedMs();
-    ticker_.start([this] { tick(); });
+    ticker_.start([this] { myOnStartCountDown_Start(); });
 
     if (!database().is_audio_play) return;
     // The sound must end with the time, so for a limit longer than itself it comes in late.
@@ -67,12 +65,12 @@ void Gioca_Nuova_Partita_Domanda::startCountDown() {
 }
 
 int Gioca_Nuova_Partita_Domanda::getTempoRisposta() const {
-    if (tempoRisposta_) return *tempoRisposta_;
     if (!myTempoIniziale) return 0;
-    return static_cast<int>(std::min<double>(std::round(device().clock.elapsedMs() - *myTempoIniziale), limitMs_));
+    const double elapsed = myTempoFinale.value_or(device().clock.elapsedMs()) - *myTempoIniziale;
+    return static_cast<int>(std::min<double>(std::round(elapsed), limitMs_));
 }
 
-void Gioca_Nuova_Partita_Domanda::tick() {
+void Gioca_Nuova_Partita_Domanda::myOnStartCountDown_Start() {
     getTempoRisposta() < limitMs_ ? showTimes() : tempoEsaurito();
 }
 
@@ -84,7 +82,7 @@ void Gioca_Nuova_Partita_Domanda::showTimes() {
 }
 
 void Gioca_Nuova_Partita_Domanda::onRispostaSelected(Gioca_NuovaPartita_Risposta& button) {
-    if (tempoRisposta_) return;
+    if (myTempoFinale) return;
     myDomandaRispostaSelected = button.getRisposta();
     tempoEsaurito();
     ++myDomandaRispostaSelected->numero_selezioni;
@@ -94,7 +92,7 @@ void Gioca_Nuova_Partita_Domanda::onRispostaSelected(Gioca_NuovaPartita_Risposta
 }
 
 void Gioca_Nuova_Partita_Domanda::tempoEsaurito() {
-    tempoRisposta_ = getTempoRisposta();
+    myTempoFinale = device().clock.elapsedMs();
     ticker_.stop();
     myCountDown.stop();
     showTimes();

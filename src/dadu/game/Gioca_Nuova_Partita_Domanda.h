@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <vector>
 
+#include "dadu/game/Answers.h"
 #include "dadu/game/Gioca_NuovaPartita_Risposta.h"
 #include "shell/FadeSound.h"
 
@@ -20,7 +21,8 @@ public:
 private:
     void showQuestion();
     void startCountDown();
-    void tick();
+    /// At every frame of the countdown.
+    void myOnStartCountDown_Start();
     void showTimes();
     void onRispostaSelected(Gioca_NuovaPartita_Risposta& button);
     /// Ends the answer phase, by a choice or by the time-out.
@@ -40,12 +42,17 @@ private:
     TextField& tempo_partita_txt = take<TextField>("tempo_partita_txt");
     TextField& countdown_txt = take<TextField>("countdown_txt");
     Clip& countdown_grafico_mc = take("countdown_grafico_mc");
-    std::vector<Gioca_NuovaPartita_Risposta*> myArrayRisposte;
+    const std::array<Gioca_NuovaPartita_Risposta*, answerKeys> myArrayRisposte{
+        &take<Gioca_NuovaPartita_Risposta_A>("A", take("A_mc")),
+        &take<Gioca_NuovaPartita_Risposta_B>("B", take("B_mc")),
+        &take<Gioca_NuovaPartita_Risposta_C>("C", take("C_mc")),
+        &take<Gioca_NuovaPartita_Risposta_D>("D", take("D_mc")),
+        &take<Gioca_NuovaPartita_Risposta_E>("E", take("E_mc")),
+    };
 
-    /// On the monotonic clock.
+    /// The start and the end of the answer phase, on the monotonic clock.
     std::optional<double> myTempoIniziale;
-    /// The answer time, once it has ended.
-    std::optional<int> tempoRisposta_;
+    std::optional<double> myTempoFinale;
     Ref<i_DomandaRisposte> myDomandaRispostaSelected;
     FadeSound mySoundConto;
     Timer myCountDown;

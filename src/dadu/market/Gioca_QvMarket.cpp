@@ -32,8 +32,8 @@ void acquistaPacchetto(const Ref<i_MobilePacchetto>& pack, const Callback<bool>&
 
 Gioca_QvMarket::Gioca_QvMarket(Gioca& menu) : TNavigationBase("dadu/market/Gioca_QvMarket"), myFather(menu) {
     onPress(myBack_btn, [this] { myOnBack(); });
-    onPress(avanti_mc, [this] { showNeighbour(+1); });
-    onPress(indietro_mc, [this] { showNeighbour(-1); });
+    onPress(avanti_mc, [this] { myOnAvanti(); });
+    onPress(indietro_mc, [this] { myOnIndietro(); });
     onPress(installa_mc, [this] { myOnInstalla(); });
     setActiveView();
 }
@@ -73,12 +73,12 @@ void Gioca_QvMarket::onClickItem(Card& card) {
 
 void Gioca_QvMarket::showPacchetto(Card& card) {
     myRecord = &card;
-    item_mc.showInDetail(card.record());
-    descrizione_txt.setText(firstText(card.record()->descrizione_postAcquisto));
+    item_mc.setData(card.record);
+    descrizione_txt.setText(firstText(card.record->descrizione_postAcquisto));
     avanti_mc.setAlpha(myViewer_mc.beside(card, +1) ? 1 : 0.35);
     indietro_mc.setAlpha(myViewer_mc.beside(card, -1) ? 1 : 0.35);
-    if (&card == installazione_inProgress) return setInstallButton(Install::UnderWay);
-    setInstallButton(isInstalled(database(), *card.record()) ? Install::Done : Install::Offered);
+    if (&card == installazione_inProgress) return setIsAcquistatoLoading();
+    isInstalled(database(), *card.record) ? setIsAcquistato() : setIsNotAcquistato();
 }
 
 void Gioca_QvMarket::showNeighbour(int step) {
@@ -86,18 +86,18 @@ void Gioca_QvMarket::showNeighbour(int step) {
 }
 
 void Gioca_QvMarket::myOnInstalla() {
-    if (installa_mc.frame() != static_cast<int>(Install::Offered)) return;
+    if (installa_mc.frame() != Offered) return;
     if (!database().is_registrato) return myFather.onBackToGiocaFromQvMarketNonRegistrato();
     if (installazione_inProgress) return;
     installazione_inProgress = myRecord;
-    setInstallButton(Install::UnderWay);
-    acquistaPacchetto(myRecord->record(), {*this, [this](bool installed) { acquistaPacchetto_Result(installed); }});
+    setIsAcquistatoLoading();
+    acquistaPacchetto(myRecord->record, {*this, [this](bool installed) { acquistaPacchetto_Result(installed); }});
 }
 
 void Gioca_QvMarket::acquistaPacchetto_Result(bool installed) {
     Card* card = std::exchange(installazione_inProgress, {});
     if (installed) card->setIsAcquistato();
-    if (card == myRecord) setInstallButton(installed ? Install::Done : Install::Failed);
+    if (card == myRecord) installed ? setIsAcquistato() : setIsAcquistatoErrore();
 }
 
 void Gioca_QvMarket::myOnBack() {

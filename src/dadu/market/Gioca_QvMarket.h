@@ -20,15 +20,20 @@ private:
     using Card = Gioca_QvMarket_Viewer_Item;
     enum class Pagina { QvMarket, QvMarketDettaglioPacchetto };
     /// The frames of the install button.
-    enum class Install { Offered = 1, Done, UnderWay, Failed };
+    enum Install { Offered = 1, Done, UnderWay, Failed };
 
     void getAllPacchetti_Result(const r_MobilePacchetto& reply);
     void onClickItem(Card& card);
     void showPacchetto(Card& card);
+    void myOnAvanti() { showNeighbour(+1); }
+    void myOnIndietro() { showNeighbour(-1); }
     void showNeighbour(int step);
     void myOnInstalla();
     void acquistaPacchetto_Result(bool installed);
-    void setInstallButton(Install state) { installa_mc.setFrame(static_cast<int>(state)); }
+    void setIsNotAcquistato() { installa_mc.setFrame(Offered); }
+    void setIsAcquistato() { installa_mc.setFrame(Done); }
+    void setIsAcquistatoLoading() { installa_mc.setFrame(UnderWay); }
+    void setIsAcquistatoErrore() { installa_mc.setFrame(Failed); }
 
     Gioca& myFather;
     Clip& myBack_btn = take("myBack_btn");

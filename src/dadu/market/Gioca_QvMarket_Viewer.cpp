@@ -16,15 +16,15 @@ constexpr int tagWithText = 2;
 
 Gioca_QvMarket_Viewer_Item::Gioca_QvMarket_Viewer_Item(Layout layout) : TViewerItem(std::move(layout)) {}
 
-void Gioca_QvMarket_Viewer_Item::setData(const Ref<i_MobilePacchetto>& pack) {
-    record_ = pack;
+void Gioca_QvMarket_Viewer_Item::showNameAndPicture(const Ref<i_MobilePacchetto>& pack) {
+    record = pack;
     titolo_txt.setText(firstText(pack->nome));
     target_mc.clear();
     if (hasBytes(pack->Image)) target_mc.load(*pack->Image);
 }
 
-void Gioca_QvMarket_Viewer_Item::showInList(int width, const Ref<i_MobilePacchetto>& pack, Action onClick) {
-    setData(pack);
+void Gioca_QvMarket_Viewer_Item::setData(int width, const Ref<i_MobilePacchetto>& pack, Action onClick) {
+    showNameAndPicture(pack);
     if (pack->is_sponsor) setFrame(sponsorCard);
     showPriceTag();
     take<TextField>("descrizione_txt").setText(firstText(pack->descrizione_preAcquisto));
@@ -35,15 +35,15 @@ void Gioca_QvMarket_Viewer_Item::showInList(int width, const Ref<i_MobilePacchet
     });
 }
 
-void Gioca_QvMarket_Viewer_Item::showInDetail(const Ref<i_MobilePacchetto>& pack) {
-    setData(pack);
+void Gioca_QvMarket_Viewer_Item::setData(const Ref<i_MobilePacchetto>& pack) {
+    showNameAndPicture(pack);
     take<TextField>("numero_domande_txt").setText(std::to_string(pack->numero_domande) + " domande");
 }
 
 void Gioca_QvMarket_Viewer_Item::showPriceTag() {
-    if (isInstalled(database(), *record_)) return setIsAcquistato();
+    if (isInstalled(database(), *record)) return setIsAcquistato();
     // A pack acquired on another device costs nothing on this one.
-    if (!record_->is_acquistato && record_->prezzo > 0) setTagText(priceText(record_->prezzo));
+    if (!record->is_acquistato && record->prezzo > 0) setTagText(priceText(record->prezzo));
 }
 
 void Gioca_QvMarket_Viewer_Item::setIsAcquistato() {
@@ -55,13 +55,12 @@ void Gioca_QvMarket_Viewer_Item::setTagText(std::string_view text) {
     take<TextField>("prezzo_txt").setText(text);
 }
 
-Gioca_QvMarket_Viewer::Gioca_QvMarket_Viewer(Layout layout)
-    : TViewerBase(std::move(layout), {.maskShift = 0, .gap = 5, .barOffset = -3, .startY = 10}) {}
+Gioca_QvMarket_Viewer::Gioca_QvMarket_Viewer(Layout layout) : TViewerBase(std::move(layout), {}) {}
 
 void Gioca_QvMarket_Viewer::showRecords(const RefList<i_MobilePacchetto>& packs,
                                         const std::function<void(Card&)>& onClick) {
     fill<Card>(packs, [&](Card& card, const Ref<i_MobilePacchetto>& pack, int) {
-        card.showInList(rowWidth(), pack, [&card, onClick] { onClick(card); });
+        card.setData(rowWidth(), pack, [&card, onClick] { onClick(card); });
     });
 }
 

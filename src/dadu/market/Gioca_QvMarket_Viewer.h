@@ -13,20 +13,21 @@ class Gioca_QvMarket_Viewer_Item final : public TViewerItem {
 public:
     explicit Gioca_QvMarket_Viewer_Item(Layout layout = "dadu/market/Gioca_QvMarket_Viewer_Item");
 
-    void showInList(int width, const Ref<i_MobilePacchetto>& pack, Action onClick);
-    void showInDetail(const Ref<i_MobilePacchetto>& pack);
+    /// As a row of the list.
+    void setData(int width, const Ref<i_MobilePacchetto>& pack, Action onClick);
+    /// On the detail page.
+    void setData(const Ref<i_MobilePacchetto>& pack);
     void setIsAcquistato();
 
-    const Ref<i_MobilePacchetto>& record() const { return record_; }
+    Ref<i_MobilePacchetto> record;
 
 private:
-    void setData(const Ref<i_MobilePacchetto>& pack);
+    void showNameAndPicture(const Ref<i_MobilePacchetto>& pack);
     void showPriceTag();
     void setTagText(std::string_view text);
 
     TextField& titolo_txt = take<TextField>("titolo_txt");
     Picture& target_mc = take<Picture>("target_mc");
-    Ref<i_MobilePacchetto> record_;
 };
 
 /// The market's list of packs.

@@ -83,10 +83,15 @@ void Gioca::spostaPulsantiADestra(Action done) {
     startSoundBase(menuTrack);
 }
 
-void Gioca::returnFrom(Clip& child) {
-    if (!canITween()) return;
+bool Gioca::dismiss(Clip& child, Action done) {
+    if (!canITween()) return false;
     sound_Indietro();
-    slide(myTween1, child, offRight(), Ease::StrongIn, [this, &child] {
+    slide(myTween1, child, offRight(), Ease::StrongIn, std::move(done));
+    return true;
+}
+
+void Gioca::returnFrom(Clip& child) {
+    dismiss(child, [this, &child] {
         spostaPulsantiADestra([this, &child] {
             child.remove();
             setActiveView();

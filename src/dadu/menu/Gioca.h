@@ -37,6 +37,8 @@ private:
     /// Header, list and footer make way for a child screen.
     void spostaPulsantiASinistra(Action done = {});
     void spostaPulsantiADestra(Action done = {});
+    /// Slides a child screen out; false, and nothing happens, while the menu is moving.
+    bool dismiss(Clip& child, Action done);
     /// Slides a child screen out and the rebuilt menu in, then removes the child.
     void returnFrom(Clip& child);
 
@@ -51,7 +53,9 @@ private:
     void offerSeed();
     void downloadArchive();
     void refreshADV();
+    void refreshADVReady();
     void configuraDomandeSettimanali();
+    void myOnDomandeSettimanaliStatus();
     void resyncDomande();
     void endDownload();
     void abandonDownload();

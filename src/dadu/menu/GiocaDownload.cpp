@@ -37,14 +37,16 @@ void Gioca::configuraDispositivoDomandeIniziali() {
 }
 
 void Gioca::offerSeed() {
-    const auto onResult = [accepted = next(&Gioca::refreshADV),
-                           refused = next(&Gioca::downloadArchive)](const Ref<RisultatoBoolean>& reply) {
+    const Callback<> accepted = next(&Gioca::refreshADV);
+    const Callback<> refused = next(&Gioca::downloadArchive);
+    const auto onResultDomandeIniziali_v2 = [accepted, refused](const Ref<RisultatoBoolean>& reply) {
         if (reply->failed()) return refused();
         if (database().myDomande.empty()) database().myDomande = app().myDatabaseMaster()->myDomande;
         accepted();
     };
-    app().myMobileClient.getListaDomandeIniziali_v2(database().myUser->Id, sortedSeedIds(*app().myDatabaseMaster()),
-                                                    {app(), onResult, traceThen(next(&Gioca::abandonDownload))});
+    app().myMobileClient.getListaDomandeIniziali_v2(
+        database().myUser->Id, sortedSeedIds(*app().myDatabaseMaster()),
+        {app(), onResultDomandeIniziali_v2, traceThen(next(&Gioca::abandonDownload))});
 }
 
 void Gioca::downloadArchive() {
@@ -53,36 +55,42 @@ void Gioca::downloadArchive() {
         if (!app().myDatabaseMaster()) showPacchettiInstallati();
         refreshADV();
     });
-    const auto onResult = [stored, refused = next(&Gioca::myOnBack)](const Ref<r_Domanda>& reply) {
+    const auto onResultDomandeIniziali = [stored, refused = next(&Gioca::myOnBack)](const Ref<r_Domanda>& reply) {
         if (reply->failed() && reply->errorCode() != "gia_inizializzato") return refused();
         if (database().myDomande.empty()) storeArchive(database(), reply->result);
         stored();
     };
-    app().myMobileClient.getListaDomandeIniziali(database().myUser->Id,
-                                                 {app(), onResult, traceThen(next(&Gioca::abandonDownload))});
+    app().myMobileClient.getListaDomandeIniziali(
+        database().myUser->Id, {app(), onResultDomandeIniziali, traceThen(next(&Gioca::abandonDownload))});
 }
 
 void Gioca::refreshADV() {
-    app().refreshADV({download_, [this] {
-                          configuraDomandeSettimanali();
-                          app().flushDatabase();
-                      }});
+    app().refreshADV(next(&Gioca::refreshADVReady));
+}
+
+void Gioca::refreshADVReady() {
+    configuraDomandeSettimanali();
+    app().flushDatabase();
 }
 
 void Gioca::configuraDomandeSettimanali() {
-    const auto onResult = [resync = next(&Gioca::resyncDomande)](const Ref<r_DomandaPacchetti>& reply) {
+    const Callback<> resync = next(&Gioca::resyncDomande);
+    const auto myOnDomandeSettimanaliResult = [resync](const Ref<r_DomandaPacchetti>& reply) {
         if (!reply->failed() && storeWeeklyPack(database(), reply->result)) app().flushDatabase();
         resync();
     };
-    const Callback<> failed(download_,
-                            [this] { database().myDomandeSettimanali.empty() ? abandonDownload() : resyncDomande(); });
-    app().myMobileClient.getListaDomandeSettimanali({app(), onResult, traceThen(failed)});
+    app().myMobileClient.getListaDomandeSettimanali(
+        {app(), myOnDomandeSettimanaliResult, traceThen(next(&Gioca::myOnDomandeSettimanaliStatus))});
+}
+
+void Gioca::myOnDomandeSettimanaliStatus() {
+    database().myDomandeSettimanali.empty() ? abandonDownload() : resyncDomande();
 }
 
 void Gioca::resyncDomande() {
     const int version = database().resync_version;
     const Callback<> end = next(&Gioca::endDownload);
-    const auto onResult = [version, end](const Ref<r_resyncDomande>& reply) {
+    const auto resyncDomandeResult = [version, end](const Ref<r_resyncDomande>& reply) {
         // Once another reply has moved the version on, this one would bring the same games a second time.
         if (reply->result && database().resync_version == version) {
             mergeResync(database(), *reply->result);
@@ -91,7 +99,7 @@ void Gioca::resyncDomande() {
         end();
     };
     app().myMobileClient.resyncDomande(version, firstQuestionIds(database()), List<Text>::makeEmpty(),
-                                       {app(), onResult, traceThen(end)});
+                                       {app(), resyncDomandeResult, traceThen(end)});
 }
 
 void Gioca::endDownload() {

@@ -22,9 +22,7 @@ void Gioca::onBackToGiocaFromQvMarket() {
 }
 
 void Gioca::onBackToGiocaFromQvMarketNonRegistrato() {
-    if (!canITween()) return;
-    sound_Indietro();
-    slide(myTween1, *myGioca_QvMarket, offRight(), Ease::StrongIn, [this] {
+    dismiss(*myGioca_QvMarket, [this] {
         myGioca_QvMarket->remove();
         openAccessScreen();
     });
@@ -42,10 +40,7 @@ void Gioca::openAccessScreen() {
 }
 
 void Gioca::onBackToGiocaFromRegistrati() {
-    if (!canITween()) return;
-    sound_Indietro();
-    myGioca_RegistratiHome->leave();
-    slide(myTween1, *myGioca_RegistratiHome, offRight(), Ease::StrongIn, [this] {
+    const bool leaving = dismiss(*myGioca_RegistratiHome, [this] {
         // The menu's parts are out already: this is a pause before they return.
         spostaPulsantiASinistra([this] {
             myGioca_RegistratiHome->disposeAllText();
@@ -55,14 +50,11 @@ void Gioca::onBackToGiocaFromRegistrati() {
             refreshPulsantiRegistrazione();
         });
     });
+    if (leaving) myGioca_RegistratiHome->leave();
 }
 
 void Gioca::onBackToGiocaFromRegistrazioneOK() {
-    if (!canITween()) return;
-    sound_Indietro();
-    myGioca_RegistratiHome->leave();
-    myGioca_RegistratiHome->disposeAllText();
-    slide(myTween1, *myGioca_RegistratiHome, offRight(), Ease::StrongIn, [this] {
+    const bool leaving = dismiss(*myGioca_RegistratiHome, [this] {
         spostaPulsantiADestra([this] {
             myGioca_RegistratiHome->remove();
             // Nothing moves any more, but the menu asks for its music again.
@@ -71,6 +63,9 @@ void Gioca::onBackToGiocaFromRegistrazioneOK() {
         });
         refreshPulsantiRegistrazione();
     });
+    if (!leaving) return;
+    myGioca_RegistratiHome->leave();
+    myGioca_RegistratiHome->disposeAllText();
 }
 
 }  // namespace quorvo

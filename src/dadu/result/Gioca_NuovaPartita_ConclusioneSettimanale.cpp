@@ -1,6 +1,6 @@
 #include "dadu/result/Gioca_NuovaPartita_ConclusioneSettimanale.h"
 
-#include "dadu/game/GameRules.h"
+#include "dadu/game/GameTime.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "dadu/result/PopUps.h"
 #include "shell/Formats.h"
@@ -32,6 +32,10 @@ bool storeWeek(const i_AggiornaClassificaSettimanale& result) {
     return superato;
 }
 
+void onVediClassifica() {
+    app().openClassificaFromStatistichePartita();
+}
+
 }  // namespace
 
 Gioca_NuovaPartita_ConclusioneSettimanale::Gioca_NuovaPartita_ConclusioneSettimanale(Gioca_NuovaPartita& game)
@@ -41,7 +45,7 @@ Gioca_NuovaPartita_ConclusioneSettimanale::Gioca_NuovaPartita_ConclusioneSettima
 
 void Gioca_NuovaPartita_ConclusioneSettimanale::start() {
     onPress(take("esci_mc"), [this] { myOnBack(); });
-    onPress(pubblica_mc, [this] { myOnPubblicaESalva(); });
+    offer(pubblica_mc, [this] { myOnPubblicaESalva(); });
     classifica_mc.setAlpha(locked);
     bonus_point_mc.setAlpha(locked);
     calculateScaleFactorW(UI2_mc);
@@ -55,6 +59,10 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::start() {
 void Gioca_NuovaPartita_ConclusioneSettimanale::myOnBack() {
     visit_.renew();
     myNuovaPartita.myIControllerDiPartita.onExit();
+}
+
+void Gioca_NuovaPartita_ConclusioneSettimanale::offer(Clip& button, Action action) {
+    button.pressed.connect(visit_, [action = std::move(action)](Touch&) { action(); });
 }
 
 void Gioca_NuovaPartita_ConclusioneSettimanale::showWeek() {
@@ -93,7 +101,7 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva_Result(const 
     pubblica_mc.setFrame(Published);
     pubblica_mc.setAlpha(1);
     classifica_mc.setAlpha(1);
-    onPress(classifica_mc, [] { app().openClassificaFromStatistichePartita(); });
+    offer(classifica_mc, onVediClassifica);
 
     const auto& partita = *myNuovaPartita.myPartitaDB;
     showPoints(*this, "punti_partita_txt", result.punteggio);
@@ -105,24 +113,31 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva_Result(const 
 
     is_agg_punteggio_superato = superato;
     myMobileBonusUser = result.myMobileBonusUser;
-    if (myMobileBonusUser.empty()) return afterPopUp();
+    if (myMobileBonusUser.empty()) return showPunteggioSuperato();
     bonus_point_mc.setAlpha(1);
-    onPress(bonus_point_mc, [this] { myOnBonus(); });
+    offer(bonus_point_mc, [this] { myOnBonus(); });
     myOnBonus();
 }
 
 void Gioca_NuovaPartita_ConclusioneSettimanale::myOnBonus() {
-    add<Gioca_NuovaPartita_ConclusioneSettimanale_Bonus>(myMobileBonusUser).closed.connect(*this, [this] {
-        afterPopUp();
-    });
+    auto& myBonus = add<Gioca_NuovaPartita_ConclusioneSettimanale_Bonus>(myMobileBonusUser);
+    myBonus.closed.connect(*this, [this] { closeBonus(); });
 }
 
-void Gioca_NuovaPartita_ConclusioneSettimanale::afterPopUp() {
+void Gioca_NuovaPartita_ConclusioneSettimanale::closeBonus() {
     setActiveView();
-    const std::optional<bool> superato = std::exchange(is_agg_punteggio_superato, std::nullopt);
-    if (!superato) return;
-    add<Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp>(*superato).closed.connect(*this,
-                                                                                            [this] { afterPopUp(); });
+    if (is_agg_punteggio_superato.has_value()) showPunteggioSuperato();
+}
+
+void Gioca_NuovaPartita_ConclusioneSettimanale::showPunteggioSuperato() {
+    const bool superato = is_agg_punteggio_superato.value_or(false);
+    auto& myRisultatoPopUp = add<Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp>(superato);
+    myRisultatoPopUp.closed.connect(*this, [this] { closeRisultatoPopUp(); });
+}
+
+void Gioca_NuovaPartita_ConclusioneSettimanale::closeRisultatoPopUp() {
+    is_agg_punteggio_superato.reset();
+    setActiveView();
 }
 
 }  // namespace quorvo

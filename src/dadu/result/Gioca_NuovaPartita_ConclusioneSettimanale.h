@@ -19,13 +19,17 @@ public:
     void myOnBack() override;
 
 private:
+    /// The button acts until the exit is pressed.
+    void offer(Clip& button, Action action);
     void myOnPubblicaESalva();
     void myOnPubblicaESalva_Result(const i_AggiornaClassificaSettimanale& result, bool superato);
     void myOnPubblicaESalva_Fault();
     void showWeek();
     void myOnBonus();
-    /// Takes the back key again, and shows the verdict if it is still due.
-    void afterPopUp();
+    /// Goes on to the verdict, if that is still due.
+    void closeBonus();
+    void showPunteggioSuperato();
+    void closeRisultatoPopUp();
 
     Gioca_NuovaPartita& myNuovaPartita;
     Clip& UI2_mc = take("UI2_mc");
@@ -36,7 +40,7 @@ private:
     RefList<i_Mobile_Bonus_User> myMobileBonusUser;
     /// Whether the week's best was beaten, until the player has been told.
     std::optional<bool> is_agg_punteggio_superato;
-    /// Renewed at the exit: a later reply is stored, and shows nothing.
+    /// Renewed at the exit: nothing opens over a screen that is sliding away. A later reply is still stored.
     Owner visit_;
 };
 

@@ -42,13 +42,11 @@ Gioca_ConfiguraAllenamentoSettimanale::Gioca_ConfiguraAllenamentoSettimanale(Gio
     : TNavigationBase("dadu/Gioca_ConfiguraAllenamentoSettimanale"),
       myGioca(menu),
       knob(takeKnob(*this, cerchio_centrale_mc)) {
-    knob.changed.connect(*this, [this] { onNumeroDiDomandeAggiorna(knob.valuePercent() * 100); });
+    knob.changed.connect(*this, [this] { changeHandlerKnob(); });
     onPress(take("myBack_btn"), [this] { myOnBack(); });
     onPress(myGiocaBottone_mc, [this] { onStartGame(); });
     onPress(take("myBonusPoint_mc"), [this] { onBonusPoint(); });
-    onPress(take("myOnPosizione_mc"), [this] {
-        if (isIdle()) app().openClassificaFromStatistichePartita();
-    });
+    onPress(take("myOnPosizione_mc"), [this] { onVediClassifica(); });
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::start() {
@@ -143,6 +141,10 @@ void Gioca_ConfiguraAllenamentoSettimanale::onExit() {
             startSoundBase(setUpTrack);
         });
     });
+}
+
+void Gioca_ConfiguraAllenamentoSettimanale::onVediClassifica() const {
+    if (isIdle()) app().openClassificaFromStatistichePartita();
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::onBonusPoint() {

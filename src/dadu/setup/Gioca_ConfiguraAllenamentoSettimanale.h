@@ -29,11 +29,13 @@ public:
     std::vector<PackHandle> getPacchettiSelected() const override;
 
 private:
+    void changeHandlerKnob() { onNumeroDiDomandeAggiorna(knob.valuePercent() * 100); }
     void onNumeroDiDomandeAggiorna(double p);
     void refreshStatistiche();
     void showStanding(const r_ClassificaMobileSingle& reply);
     void onStartGame();
     void doneTrans();
+    void onVediClassifica() const;
     void onBonusPoint();
     /// At rest and in front: nothing is about to open over it, and the menu is not moving it.
     bool isIdle() const;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr double radiansPerDegree = std::numbers::pi / 180;
 
+bool isOnStage(Point point) {
+    return point.x >= 0 && point.x <= stage().width() && point.y >= 0 && point.y <= stage().height();
+}
+
 }  // namespace
 
 double Sector::x() const {
@@ -43,8 +47,9 @@ void Knob::startDrag() {
     drag_.renew();
     stage().fingerLifted.connect(drag_, [this] { drag_.renew(); });
     stage().fingerMoved.connect(drag_, [this] {
-        if (!shown()) return;
-        updatePositionFromDegree(_sector.degreeTowards(fromStage(stage().finger())));
+        const Point finger = stage().finger();
+        if (!shown() || !isOnStage(finger)) return drag_.renew();
+        updatePositionFromDegree(_sector.degreeTowards(fromStage(finger)));
         changed();
     });
 }
