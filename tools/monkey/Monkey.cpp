@@ -54,7 +54,9 @@ void Monkey::play(int actions) {
     for (int done = 0; done < actions;) {
         keen_ = chance(0.6);
         network_.setTrouble(chance(0.25) ? 0 : random_.next() * 0.5);
-        for (const int until = std::min(actions, done + actionsBetweenWalks); done < until; ++done) {
+        // A keen monkey is given the time to finish its game.
+        const auto turnLength = [this] { return actionsBetweenWalks * (keen_ && shown("Gioca_NuovaPartita") ? 3 : 1); };
+        for (int turn = 0; done < actions && turn < turnLength(); ++turn, ++done) {
             act();
             if (driver_->state().exited) launch();
         }
@@ -109,6 +111,7 @@ void Monkey::tapAt(Point at) {
 }
 
 void Monkey::pressSomething() {
+    if (keen_ && shown("DashBoard/A") && chance(0.3)) return tapAt(driver_->get("DashBoard/A").area.centre());
     auto controls = driver_->tree();
     std::erase_if(controls, [this](const Shown& one) { return !one.pressable || (keen_ && leadsOut(one)); });
     while (!controls.empty()) {

@@ -44,7 +44,7 @@ private:
     bool fileWasUnreadable_ = false;
     LogSink formerSink_;
     std::unique_ptr<Driver> driver_;
-    /// A keen monkey shuns the ways out, and so gets to the end of a game.
+    /// A keen monkey makes for the quiz and shuns the ways out, and so gets to the end of a game.
     bool keen_ = false;
     int walksHome_ = 0;
 };
