@@ -15,7 +15,7 @@ constexpr std::array<const char*, 10> words{"a",          "ro",    "Roma",     "
                                             "perché È €", "<b>&%", "Password", " ",    "' OR 1=1 --"};
 
 bool leadsOut(const Shown& control) {
-    return control.name.find("ack") != std::string::npos || control.name == "chiudi_partita_mc" ||
+    return control.name.starts_with("myBack") || control.name == "esci_mc" || control.name == "chiudi_partita_mc" ||
            control.className == "BackKeyboard" || control.className == "HelpIcon";
 }
 
@@ -61,10 +61,7 @@ void Monkey::play(int actions) {
             if (driver_->state().exited) launch();
         }
         walkHome();
-        for (const std::string& warning : Driver::takeWarnings()) {
-            // The network cuts pictures short on purpose, and the decoder says so.
-            if (!warning.starts_with("Corrupt JPEG data")) throw std::runtime_error(warning);
-        }
+        if (const auto warnings = Driver::takeWarnings(); !warnings.empty()) throw std::runtime_error(warnings.front());
         if (chance(0.3)) launch();
     }
     launch();

@@ -6,7 +6,7 @@ Item {
 
     // "loading", "rows", "empty" or "noimage"
     property var frame: "rows"
-    property string emptyText: "Non c'è ancora nulla da mostrare."
+    property string emptyText: "Non c’è ancora nulla da mostrare."
     property string emptyIcon: "list"
 
     width: 320 * Stage.scale

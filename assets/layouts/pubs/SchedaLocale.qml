@@ -14,7 +14,7 @@ Item {
     Viewer {
         objectName: "myTrovaPub_Home_Regione_Item_SchedaLocale_Classifiche_mc"
         y: card.below + Math.floor(month.height * Stage.scale)
-        emptyIcon: "trophy"; emptyText: "Questo mese qui non ha ancora giocato nessuna squadra."
+        emptyIcon: "trophy"; emptyText: "Nessuna squadra ha ancora giocato qui questo mese."
     }
     Item {
         id: month

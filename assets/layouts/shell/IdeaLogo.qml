@@ -26,7 +26,7 @@ Item {
     Label {
         y: 146; width: 200
         align: Qt.AlignHCenter
-        text: "un'idea"; color: Theme.quiet
+        text: "un’idea"; color: Theme.quiet
         opacity: logo.lit
     }
     Label {

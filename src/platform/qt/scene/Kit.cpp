@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -21,6 +22,9 @@ void installKit() {
     qunsetenv("QSG_RENDER_LOOP");
     // The layouts are inside the program; a cache on disk could only be out of date.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+    // A damaged picture from outside is nothing to complain of: its screen is told.
+    QLoggingCategory::setFilterRules("qt.gui.imageio*=false");
 
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();) QFontDatabase::addApplicationFont(fonts.next());
 
