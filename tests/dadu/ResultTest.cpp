@@ -34,7 +34,7 @@ TEST_F(Result, APublishedGameBringsItsBonusesAndThenTheVerdict) {
     tap("bonus_point_mc");
     EXPECT_EQ(activeView(), resultScreen);
     tap(std::string(resultScreen) + "/help_mc");
-    EXPECT_THAT(texts("HelpPage/TextField"), testing::Contains(testing::HasSubstr("Ecco com’è andata")));
+    EXPECT_THAT(texts("HelpPage/TextField"), testing::Contains(testing::StrEq("Fine della partita")));
     back();
 
     tap(publishButton);

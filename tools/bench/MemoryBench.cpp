@@ -22,12 +22,10 @@ void roundTrip(DisplayRig& rig) {
 
 void roundTrips(benchmark::State& state) {
     DisplayRig rig;
-    state.counters["home_MB"] = residentMegabytes("self");
     // The first visits fill the database and the caches, which are there to stay.
     for (int visit = 0; visit < 10; ++visit) roundTrip(rig);
     const double before = residentMegabytes("self");
     for ([[maybe_unused]] const auto iteration : state) roundTrip(rig);
-    state.counters["warm_MB"] = before;
     state.counters["added_MB"] = residentMegabytes("self") - before;
 }
 BENCHMARK(roundTrips)->Name("memory/round_trips")->Iterations(200)->Unit(benchmark::kMillisecond);

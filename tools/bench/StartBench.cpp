@@ -10,8 +10,8 @@
 namespace quorvo {
 namespace {
 
-/// From the start of the process to its report of the first frame. The app's is a later start, on its own files.
-void firstFrame(benchmark::State& state, const char* program) {
+/// From the start of the process to a line of its log. The app's is a later start, on its own files.
+void startUntil(benchmark::State& state, const char* program, const char* line) {
     const QTemporaryDir data;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -23,12 +23,14 @@ void firstFrame(benchmark::State& state, const char* program) {
         process.setReadChannel(QProcess::StandardError);
         const SystemClock clock;
         process.start(path.c_str(), {"--size", "1080x1920", "--data-dir", data.path()});
-        for (QByteArray log; !log.contains("first frame"); log += process.readAll()) {
+        for (QByteArray log; !log.contains(line); log += process.readAll()) {
             if (process.waitForReadyRead()) continue;
-            state.SkipWithError("no first frame");
+            state.SkipWithError("the program never got there");
             break;
         }
         const double seconds = clock.elapsedMs() / 1000;
+        // Long enough for what was just built to be drawn.
+        process.waitForFinished(200);
         state.counters["resident_MB"] = residentMegabytes(std::to_string(process.processId()));
         process.kill();
         process.waitForFinished();
@@ -41,8 +43,13 @@ void firstFrame(benchmark::State& state, const char* program) {
 void asStart(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(firstFrame, app, "quorvo-mobile")->Name("start/first_frame")->Apply(asStart);
-BENCHMARK_CAPTURE(firstFrame, empty, "quorvo-empty-window")->Name("start/empty_window")->Apply(asStart);
+BENCHMARK_CAPTURE(startUntil, app, "quorvo-mobile", "first frame")->Name("start/first_frame")->Apply(asStart);
+BENCHMARK_CAPTURE(startUntil, empty, "quorvo-empty-window", "first frame")->Name("start/empty_window")->Apply(asStart);
+BENCHMARK_CAPTURE(startUntil, home, "quorvo-mobile", "page view DashBoard")
+    ->Name("memory/home")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvo

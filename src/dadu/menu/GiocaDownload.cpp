@@ -12,7 +12,8 @@ namespace {
 
 std::function<void(const Fault&)> traceThen(Callback<> step) {
     return [step = std::move(step)](const Fault& fault) {
-        trace("Download failed: " + fault.code + " " + fault.description);
+        // Not its description, in which a gateway may quote the credentials.
+        trace("Download failed: " + fault.code);
         step();
     };
 }
