@@ -110,7 +110,8 @@ QImage PictureItem::fitted(QSize pixels) const {
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((pixels.width() - size.width()) / 2, (pixels.height() - size.height()) / 2);
+    const QSize spare = pixels - size;
+    painter.translate(QPoint(spare.width() / 2, spare.height() / 2));
     painter.setPen(Qt::NoPen);
     painter.setBrush(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const qreal radius = radius_ * pixels.width() / width();
