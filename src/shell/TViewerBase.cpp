@@ -52,6 +52,11 @@ void TViewerBase::noImage(double alpha) {
     setFrame("noimage");
 }
 
+void TViewerBase::caricamentoFallito() {
+    target_mc.hide();
+    setFrame("failed");
+}
+
 void TViewerBase::stack(TViewerItem& row) {
     const double top = myItemArray.empty() ? 0 : target_mc_height + settings_.gap;
     row.setY(top);

@@ -67,6 +67,8 @@ public:
     void caricamentoInCorso(double alpha = 1);
     /// Shows the notice that there is nothing, in place of the rows.
     void noImage(double alpha = 1);
+    /// Says that the service could not be reached, in place of the rows, until the list loads or is filled again.
+    void caricamentoFallito();
 
 private:
     struct Slot {

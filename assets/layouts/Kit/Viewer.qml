@@ -4,7 +4,7 @@ import Kit
 Item {
     id: viewer
 
-    // "loading", "rows", "empty" or "noimage"
+    // "loading", "rows", "empty", "noimage" or "failed"
     property var frame: "rows"
     property string emptyText: "Non c’è ancora nulla da mostrare."
     property string emptyIcon: "list"
@@ -34,6 +34,12 @@ Item {
             x: -width / 2; y: -height / 2
             visible: viewer.frame === "empty"
             icon: viewer.emptyIcon; text: viewer.emptyText
+        }
+        Notice {
+            objectName: "fallito_mc"
+            x: -width / 2; y: -height / 2
+            visible: viewer.frame === "failed"
+            icon: "download"; text: "Servizio non raggiungibile.\nRiprova più tardi."
         }
     }
     Item {
