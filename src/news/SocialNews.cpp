@@ -48,7 +48,10 @@ void SocialNews::showLoading() {
 }
 
 void SocialNews::myOnStatistiche() {
+    latestDownload_.renew();
     const Callback<> show(*this, [this] {
+        // Whatever download fails from now on, these news stay.
+        latestDownload_.renew();
         social_selector_mc.show();
         myOnFacebook();
     });
@@ -56,7 +59,8 @@ void SocialNews::myOnStatistiche() {
         storeNews(*reply);
         show();
     };
-    app().myMobileClient.getAllSocialNews({app(), myOnGetClassifica});
+    const Callback<> failed(latestDownload_, [this] { myViewer_mc.caricamentoFallito(); });
+    app().myMobileClient.getAllSocialNews({app(), myOnGetClassifica, [failed](const Fault&) { failed(); }});
     sound_Click();
 }
 

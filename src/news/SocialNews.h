@@ -33,6 +33,9 @@ private:
     Clip& twitter_mc = take("social_selector_mc/twitter_mc");
     Clip& youtube_mc = take("social_selector_mc/youtube_mc");
     SocialNews_Viewer& myViewer_mc = take<SocialNews_Viewer>("myViewer_mc");
+
+    /// Only the latest download may say that the service could not be reached, and only until news have come.
+    Owner latestDownload_;
 };
 
 }  // namespace quorvo

@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string method = "getAllSocialNews";
 
@@ -86,14 +87,39 @@ TEST_F(News, ARefreshReplacesTheNewsUnlessItIsRefused) {
     tap("aggiorna_mc");
     EXPECT_THAT(posts(), IsEmpty());
     snapshot("news-empty");
+}
 
-    gateway.setOffline(true);
+TEST_F(News, WithoutTheServiceItSaysSoUntilARefreshOrALateReplyBringsTheNews) {
+    for (const bool dropped : {true, false}) {
+        dropped ? gateway.drop(method) : gateway.fault(method);
+        open();
+        EXPECT_TRUE(shown("fallito_mc")) << dropped;
+        EXPECT_FALSE(shown("caricamento_mc")) << dropped;
+        EXPECT_FALSE(shown("social_selector_mc")) << dropped;
+        snapshot("news-failed");
+        tap("myBack_btn");
+        EXPECT_EQ(actualView(), "DashBoard");
+    }
+    open();
+    gateway.restore(method);
     tap("aggiorna_mc");
-    EXPECT_TRUE(shown("caricamento_mc"));
-    EXPECT_FALSE(shown("social_selector_mc"));
-    snapshot("news-loading");
-    tap("myBack_btn");
-    EXPECT_EQ(actualView(), "DashBoard");
+    EXPECT_THAT(posts(), Not(IsEmpty()));
+
+    // A slow download, then a refresh that fails: the first one's news come all the same, before or after the failure.
+    for (const bool failureFirst : {true, false}) {
+        gateway.hold(method);
+        tap("aggiorna_mc");
+        EXPECT_TRUE(shown("caricamento_mc"));
+        snapshot("news-loading");
+        gateway.drop(method);
+        tap("aggiorna_mc");
+        gateway.restore(method);
+        gateway.release(method, failureFirst);
+        wait(100);
+        EXPECT_FALSE(shown("fallito_mc")) << failureFirst;
+        EXPECT_TRUE(shown("social_selector_mc")) << failureFirst;
+        EXPECT_THAT(posts(), Not(IsEmpty())) << failureFirst;
+    }
 }
 
 }  // namespace
