@@ -170,14 +170,31 @@ TEST_F(Market, ALateReplyStoresThePackAndASecondInstallKeepsWhatWasSeenOfIt) {
     EXPECT_FALSE(stored()->myPacchettiAcquistati.front()->domande.front()->isNew());
 }
 
-TEST_F(Market, CanBeLeftWithoutItsList) {
-    gateway.drop("getAllPacchetti");
-    enter();
+TEST_F(Market, WithoutTheServiceItSaysSoAndTheNextVisitAsksAgain) {
+    openSection("A");
+    for (const bool dropped : {true, false}) {
+        dropped ? gateway.drop("getAllPacchetti") : gateway.fault("getAllPacchetti");
+        tap("market_mc", 1500);
+        EXPECT_TRUE(shown("Gioca_QvMarket/fallito_mc")) << dropped;
+        EXPECT_FALSE(shown("Gioca_QvMarket/caricamento_mc")) << dropped;
+        snapshot("market-failed");
+        back();
+        EXPECT_EQ(activeView(), "Gioca");
+    }
+    gateway.restore("getAllPacchetti");
+    gateway.hold("getAllPacchetti");
+    tap("market_mc", 1500);
     EXPECT_TRUE(shown("Gioca_QvMarket/caricamento_mc"));
     snapshot("market-loading");
-    back();
+    gateway.release("getAllPacchetti");
+    wait(100);
+    EXPECT_FALSE(shown("Gioca_QvMarket/fallito_mc"));
+    EXPECT_TRUE(shown(card(0)));
+}
+
+TEST_F(Market, CanBeLeftWithoutItsList) {
     gateway.refuse<r_MobilePacchetto>("getAllPacchetti", "errore_generico");
-    tap("market_mc", 1500);
+    enter();
     EXPECT_TRUE(shown("Gioca_QvMarket/vuoto_mc"));
     snapshot("market-empty");
     back();

@@ -51,7 +51,8 @@ void Gioca_QvMarket::start() {
     myViewer_mc.setWindow(stage().width(), UI_mc.take("footer_mc").stageBounds().y - myViewer_mc.y());
     myViewer_mc.caricamentoInCorso();
     app().myGestionePacchettiDomandaMarket.getAllPacchetti(
-        stage().width(), {*this, [this](const Ref<r_MobilePacchetto>& reply) { getAllPacchetti_Result(*reply); }});
+        stage().width(), {*this, [this](const Ref<r_MobilePacchetto>& reply) { getAllPacchetti_Result(*reply); },
+                          [this](const Fault&) { myViewer_mc.caricamentoFallito(); }});
     slideFrom(myTween1, UI_mc, offRight(), 0, Ease::StrongIn);
 }
 
