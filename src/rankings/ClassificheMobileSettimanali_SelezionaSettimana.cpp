@@ -30,7 +30,7 @@ void SelezionaSettimana::start() {
         myRecord = reply->result.front();
         onClick();
     };
-    app().myMobileClient.getListaClassificheSettimanali({request_, choose});
+    app().myMobileClient.getListaClassificheSettimanali({request_, choose, [this](const Fault&) { failed(); }});
     sound_Click();
 }
 

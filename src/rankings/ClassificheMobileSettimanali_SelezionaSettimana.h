@@ -17,6 +17,8 @@ public:
     const Ref<i_ListaClassificheSettimanaliMobile>& week() const { return myRecord; }
 
     Signal<> onClick;
+    /// The weeks could not be fetched.
+    Signal<> failed;
 
 private:
     Clip& myViewer_mc;

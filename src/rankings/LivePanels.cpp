@@ -48,7 +48,7 @@ void LeadersPanel::open() {
     listRequest_.renew();
     const auto arrived = [this](const auto& reply) { myOnGetClassificaLiveNazionale(*reply); };
     app().myClassifiche.getClassificaRegionalePrimiPerOgniRegione(today().year, wholeYear, true, avatarWidth(),
-                                                                  {listRequest_, arrived});
+                                                                  {listRequest_, arrived, failedIn(myViewer_mc)});
 }
 
 void LeadersPanel::myOnGetClassificaLiveNazionale(const r_classifiche_live_per_nazione& reply) {
@@ -95,7 +95,8 @@ void TeamsPanel::openRegion(const i_classifiche_live_per_nazione& leader) {
 
     const auto arrived = [this](const auto& reply) { myOnGetClassificaRegionale(*reply); };
     app().myClassifiche.getClassificaLiveRegionale(regionNumber(leader.regione), today().month, 1, regionRows,
-                                                   orderByAverage, true, avatarWidth(), {listRequest_, arrived});
+                                                   orderByAverage, true, avatarWidth(),
+                                                   {listRequest_, arrived, failedIn(myViewer_mc)});
 }
 
 void TeamsPanel::myOnGetClassificaRegionale(const r_classifiche_live_per_squadra& reply) {
@@ -112,7 +113,7 @@ void TeamsPanel::openHallOfFame() {
 
     const auto arrived = [this](const auto& reply) { myOnGetClassificaRegionaleNazionale(*reply); };
     app().myClassifiche.getClassifica(seasonRanking, "", 0, 1, hallOfFameRows, true, avatarWidth(82),
-                                      {listRequest_, arrived});
+                                      {listRequest_, arrived, failedIn(myViewer_mc)});
 }
 
 void TeamsPanel::myOnGetClassificaRegionaleNazionale(const r_gestionale_hof_stagionale& reply) {
@@ -131,7 +132,8 @@ void TeamsPanel::search() {
     if (trova_txt.text().empty()) return;
 
     const auto found = [this](const auto& reply) { myOnClassificheLiveCerca_Result(*reply); };
-    app().mySquadre.findSquadraByName(trova_txt.text(), true, avatarWidth(), {searchRequest_, found});
+    app().mySquadre.findSquadraByName(trova_txt.text(), true, avatarWidth(),
+                                      {searchRequest_, found, failedIn(myViewerFinder_mc)});
 }
 
 void TeamsPanel::myOnClassificheLiveCerca_Result(const r_Squadra& reply) {

@@ -17,4 +17,8 @@ void RankingPanel::startLoading(TViewerBase& list) {
     list.caricamentoInCorso();
 }
 
+std::function<void(const Fault&)> RankingPanel::failedIn(TViewerBase& list) {
+    return [&list](const Fault&) { list.caricamentoFallito(); };
+}
+
 }  // namespace quorvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/Responder.h"
 #include "shell/TViewerBase.h"
 
 namespace quorvo {
@@ -17,6 +18,8 @@ protected:
     void place(TViewerBase& list, const Clip& footer, int gapAbove) const;
     /// Empties the list and has it say that its rows are on their way.
     static void startLoading(TViewerBase& list);
+    /// What a call that was to fill the list does when it fails: the list says that the service could not be reached.
+    static std::function<void(const Fault&)> failedIn(TViewerBase& list);
     static LocalTime today() { return toLocalTime(stage().clock().now()); }
 };
 

@@ -25,6 +25,8 @@ WeeklyPanel::WeeklyPanel(Layout layout, const std::string& helpArea) : RankingPa
     header.take<HelpIcon>("myHelpIcon_mc").setTopic(helpArea, "CLASSIFICHE_MOBILE");
     place(myViewer_mc, tuaPosizioneAttuale_mc, 0);
     startLoading(myViewer_mc);
+    // Without a week there is nothing to ask for.
+    mySelezionaSettimana.failed.connect(*this, [this] { myViewer_mc.caricamentoFallito(); });
 }
 
 void WeeklyPanel::clearList() {
@@ -36,17 +38,19 @@ void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply
     clearList();
     const auto& week = *mySelezionaSettimana.week();
     app().myMobileClient.getClassificaSettimanale(1, rowsAsked, week.dal, week.al, solo_preferiti, orderByPoints,
-                                                  categoria, packCode, {listRequest_, std::move(onReply)});
+                                                  categoria, packCode,
+                                                  {listRequest_, std::move(onReply), failedIn(myViewer_mc)});
 }
 
-void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first) {
+void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first, Callback<const Fault&> failed) {
     positionRequest_.renew();
     const auto arrived = [this, first = std::move(first)](const Reply& reply) {
         first(*reply);
         tuaPosizioneAttuale_mc.setData(reply);
     };
     const auto& week = *mySelezionaSettimana.week();
-    app().myMobileClient.getPosizioneInClassificaSettimanale(week.dal, week.al, packCode, {positionRequest_, arrived});
+    app().myMobileClient.getPosizioneInClassificaSettimanale(week.dal, week.al, packCode,
+                                                             {positionRequest_, arrived, std::move(failed)});
 }
 
 NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE") {
@@ -64,7 +68,8 @@ NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CL
 void NationalPanel::onClick() {
     clearList();
     // A tab or a search that the player chooses meanwhile comes before the player's own category.
-    askPosition({listRequest_, [this](const auto& reply) { myOnGetClassificaPosizioneSettimanale(reply); }});
+    askPosition({listRequest_, [this](const auto& reply) { myOnGetClassificaPosizioneSettimanale(reply); }},
+                {listRequest_, failedIn(myViewer_mc)});
 }
 
 void NationalPanel::myOnGetClassificaPosizioneSettimanale(const r_ClassificaMobileSingle& reply) {
@@ -107,7 +112,7 @@ void NationalPanel::search() {
     if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
     clearList();
     const auto found = [this](const Reply& reply) { myOnCercaInClassifica(rowsOf(*reply)); };
-    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found});
+    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found, failedIn(myViewer_mc)});
 }
 
 void NationalPanel::myOnCercaInClassifica(const WeeklyRows& rows) {

@@ -28,8 +28,8 @@ protected:
     /// Empties the list for new rows, and drops those still on their way.
     void clearList();
     void askRanking(bool solo_preferiti, int categoria, OnReply onReply);
-    /// Fills the footer, after `first` has seen the reply.
-    void askPosition(Callback<const r_ClassificaMobileSingle&> first = {});
+    /// Fills the footer, after `first` has seen the reply; `failed` hears a failure.
+    void askPosition(Callback<const r_ClassificaMobileSingle&> first = {}, Callback<const Fault&> failed = {});
 
     ClassificheMobileSettimanali_Viewer& myViewer_mc = take<ClassificheMobileSettimanali_Viewer>("myViewer_mc");
     Owner listRequest_;
