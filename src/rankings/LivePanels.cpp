@@ -72,10 +72,9 @@ TeamsPanel::TeamsPanel(Layout layout, const LeadersPanel& leaders) : LivePanel(s
 void TeamsPanel::reset(int headerFrame, const std::string& helpArea) {
     header.setFrame(headerFrame);
     myHelpIcon_mc.setTopic(helpArea, helpSection);
+    // An empty field stops the search, as when the player empties it; `setText` tells nobody.
     trova_txt.setText("");
-    searchRequest_.renew();
-    startLoading(myViewerFinder_mc);
-    myViewerFinder_mc.hide();
+    search();
     listRequest_.renew();
     startLoading(myViewer_mc);
 }
