@@ -32,7 +32,6 @@ TEST_F(Failure, EveryListSaysWhenTheServiceCannotBeReachedAndTheNextVisitAsksAga
     constexpr auto foundRow = "ClassificheMobileSettimanali_SquadraFinder_Viewer_Item";
     /// The player has no favourites yet.
     constexpr auto noRows = "vuoto_mc";
-    constexpr auto weeks = "getListaClassificheSettimanali";
     const std::function<void()> searchPlayer = [this] {
         typeInto("NationalPanel/trova_txt", "a");
         tap("trova_mc");
@@ -47,16 +46,16 @@ TEST_F(Failure, EveryListSaysWhenTheServiceCannotBeReachedAndTheNextVisitAsksAga
         /// Shown once the list is filled.
         const char* filled;
     } cases[] = {
-        {"weeks", weeks, {goOn, toWeekly}, weekly, weeklyRow},
+        {"weeks", weeksCall, {goOn, toWeekly}, weekly, weeklyRow},
         {"position", positionCall, {goOn, toWeekly}, weekly, weeklyRow},
         {"weekly", rankingCall, {goOn, toWeekly}, weekly, weeklyRow},
-        {"weekly-search", "cercaInClassificaV2", {goOn, toWeekly, searchPlayer}, weekly, weeklyRow},
-        {"favourites-weeks", weeks, {goOn, toWeekly, toFavourites}, favourites, noRows},
+        {"weekly-search", nicknameCall, {goOn, toWeekly, searchPlayer}, weekly, weeklyRow},
+        {"favourites-weeks", weeksCall, {goOn, toWeekly, toFavourites}, favourites, noRows},
         {"favourites", rankingCall, {goOn, toWeekly, toFavourites}, favourites, noRows},
-        {"live", "getClassificaRegionalePrimiPerOgniRegione", {goOn}, leaders, leaderRow},
-        {"region", "getClassificaLiveRegionale", {goOn, region, goOn}, teams, teamRow},
-        {"hall-of-fame", "getClassifica", {goOn, champion}, teams, teamRow},
-        {"team-search", "findSquadraByName", {goOn, champion, searchTeam}, found, foundRow},
+        {"live", leadersCall, {goOn}, leaders, leaderRow},
+        {"region", regionCall, {goOn, region, goOn}, teams, teamRow},
+        {"hall-of-fame", hallOfFameCall, {goOn, champion}, teams, teamRow},
+        {"team-search", searchCall, {goOn, champion, searchTeam}, found, foundRow},
     };
     launchToHome();
     for (const auto& test : cases) {

@@ -9,10 +9,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Live = RankingsTest;
 
-constexpr auto leadersCall = "getClassificaRegionalePrimiPerOgniRegione";
-constexpr auto regionCall = "getClassificaLiveRegionale";
-constexpr auto searchCall = "findSquadraByName";
-
 TEST_F(Live, TheChampionHeadsTheLeadersAndOpensTheHallOfFame) {
     std::string best;
     gateway.alter<r_classifiche_live_per_nazione>(leadersCall, [&](auto& reply) {
@@ -21,7 +17,7 @@ TEST_F(Live, TheChampionHeadsTheLeadersAndOpensTheHallOfFame) {
         reply.numero_totale_locali = 64;
         reply.numero_totale_squadre = 1200;
     });
-    gateway.alter<r_gestionale_hof_stagionale>("getClassifica", [](auto& reply) { reply.result[0]->punti_web = 4321; });
+    gateway.alter<r_gestionale_hof_stagionale>(hallOfFameCall, [](auto& reply) { reply.result[0]->punti_web = 4321; });
     openLive();
     snapshot("rankings-live");
     EXPECT_EQ(driver().state().track, "SoundBase_Classifica");

@@ -12,6 +12,12 @@ protected:
     static constexpr auto galleryCall = "getGalleryImageByCodiceUnivoco";
     static constexpr auto rankingCall = "getClassificaSettimanaleV2";
     static constexpr auto positionCall = "getPosizioneInClassificaSettimanaleV2";
+    static constexpr auto weeksCall = "getListaClassificheSettimanali";
+    static constexpr auto nicknameCall = "cercaInClassificaV2";
+    static constexpr auto leadersCall = "getClassificaRegionalePrimiPerOgniRegione";
+    static constexpr auto regionCall = "getClassificaLiveRegionale";
+    static constexpr auto hallOfFameCall = "getClassifica";
+    static constexpr auto searchCall = "findSquadraByName";
 
     /// From a fresh start to the sponsor in front of the live page.
     void openPreview() {

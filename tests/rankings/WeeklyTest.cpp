@@ -142,7 +142,7 @@ TEST_F(Weekly, ASearchSpansTheCategoriesAndEmptyingItReturnsToThePlayersOwn) {
     const auto experts = nicknames();
     tap("cat0");
     typeInto("trova_txt", experts.at(2));
-    EXPECT_THAT(gateway.calls("cercaInClassificaV2"), IsEmpty());
+    EXPECT_THAT(gateway.calls(nicknameCall), IsEmpty());
     tap("trova_mc");
     EXPECT_THAT(nicknames(), testing::Contains(experts.at(2)));
     EXPECT_EQ(text("titolo_txt"), "Esordienti");
@@ -202,14 +202,14 @@ TEST_F(Weekly, TheOwnRowAmongTheFavouritesPressesItsTabButSpoilsNoOtherReply) {
 }
 
 TEST_F(Weekly, WithoutAWeekOrWithoutRowsTheListKeepsWaiting) {
-    gateway.refuse<r_ListaClassificheSettimanaliMobile>("getListaClassificheSettimanali", "errore");
+    gateway.refuse<r_ListaClassificheSettimanaliMobile>(weeksCall, "errore");
     openWeekly();
     tap("cat1");
     reload();
     EXPECT_TRUE(shown("caricamento_mc"));
     EXPECT_THAT(gateway.calls(rankingCall), IsEmpty());
 
-    gateway.restore("getListaClassificheSettimanali");
+    gateway.restore(weeksCall);
     gateway.refuse<r_ClassificaMobileSingle>(rankingCall, "errore");
     openWeekly();
     EXPECT_TRUE(shown("caricamento_mc"));
