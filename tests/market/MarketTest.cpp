@@ -9,6 +9,8 @@ enum Button { Offered = 1, Done, UnderWay, Failed };
 
 class Market : public PlayerTest {
 protected:
+    static constexpr auto listCall = "getAllPacchetti";
+
     void enter() {
         openSection("A");
         tap("market_mc", 1500);
@@ -17,8 +19,7 @@ protected:
     std::string packShown() { return text("item_mc/titolo_txt"); }
     std::size_t installs() { return gateway.calls("acquistaPacchetto").size(); }
     void alterPacks(const std::function<void(RefList<i_MobilePacchetto>&)>& change) {
-        gateway.alter<r_MobilePacchetto>("getAllPacchetti",
-                                         [change](r_MobilePacchetto& reply) { change(reply.result); });
+        gateway.alter<r_MobilePacchetto>(listCall, [change](r_MobilePacchetto& reply) { change(reply.result); });
     }
 };
 
@@ -173,7 +174,7 @@ TEST_F(Market, ALateReplyStoresThePackAndASecondInstallKeepsWhatWasSeenOfIt) {
 TEST_F(Market, WithoutTheServiceItSaysSoAndTheNextVisitAsksAgain) {
     openSection("A");
     for (const bool dropped : {true, false}) {
-        dropped ? gateway.drop("getAllPacchetti") : gateway.fault("getAllPacchetti");
+        dropped ? gateway.drop(listCall) : gateway.fault(listCall);
         tap("market_mc", 1500);
         EXPECT_TRUE(shown("Gioca_QvMarket/fallito_mc")) << dropped;
         EXPECT_FALSE(shown("Gioca_QvMarket/caricamento_mc")) << dropped;
@@ -181,19 +182,19 @@ TEST_F(Market, WithoutTheServiceItSaysSoAndTheNextVisitAsksAgain) {
         back();
         EXPECT_EQ(activeView(), "Gioca");
     }
-    gateway.restore("getAllPacchetti");
-    gateway.hold("getAllPacchetti");
+    gateway.restore(listCall);
+    gateway.hold(listCall);
     tap("market_mc", 1500);
     EXPECT_TRUE(shown("Gioca_QvMarket/caricamento_mc"));
     snapshot("market-loading");
-    gateway.release("getAllPacchetti");
+    gateway.release(listCall);
     wait(100);
     EXPECT_FALSE(shown("Gioca_QvMarket/fallito_mc"));
     EXPECT_TRUE(shown(card(0)));
 }
 
 TEST_F(Market, CanBeLeftWithoutItsList) {
-    gateway.refuse<r_MobilePacchetto>("getAllPacchetti", "errore_generico");
+    gateway.refuse<r_MobilePacchetto>(listCall, "errore_generico");
     enter();
     EXPECT_TRUE(shown("Gioca_QvMarket/vuoto_mc"));
     snapshot("market-empty");

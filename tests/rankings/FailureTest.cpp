@@ -16,11 +16,6 @@ protected:
 };
 
 TEST_F(Failure, EveryListSaysWhenTheServiceCannotBeReachedAndTheNextVisitAsksAgain) {
-    constexpr auto goOn = "prosegui_mc";
-    constexpr auto toWeekly = "classifica_nazionale_mobile_cerchio_mc";
-    constexpr auto toFavourites = "preferiti_cerchio_mc";
-    constexpr auto champion = "ClassificheMobileSettimanali_Live_Viewer_Item[0]";
-    constexpr auto region = "ClassificheMobileSettimanali_Live_Viewer_Item[1]";
     constexpr auto weekly = "NationalPanel/myViewer_mc";
     constexpr auto favourites = "FavouritesPanel/myViewer_mc";
     constexpr auto leaders = "LeadersPanel/myViewer_mc";

@@ -18,13 +18,6 @@ protected:
     void follow(const std::vector<const char*>& taps) {
         for (const char* control : taps) tap(control);
     }
-
-    static constexpr auto goOn = "prosegui_mc";
-    static constexpr auto toWeekly = "classifica_nazionale_mobile_cerchio_mc";
-    static constexpr auto toFavourites = "preferiti_cerchio_mc";
-    static constexpr auto toPosition = "tuaPosizioneAttuale_mc";
-    static constexpr auto champion = "ClassificheMobileSettimanali_Live_Viewer_Item[0]";
-    static constexpr auto region = "ClassificheMobileSettimanali_Live_Viewer_Item[1]";
 };
 
 TEST_F(Navigation, BackLeadsWhereItShouldFromEveryPage) {

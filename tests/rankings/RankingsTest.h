@@ -19,6 +19,14 @@ protected:
     static constexpr auto hallOfFameCall = "getClassifica";
     static constexpr auto searchCall = "findSquadraByName";
 
+    // The controls that lead from page to page.
+    static constexpr auto goOn = "prosegui_mc";
+    static constexpr auto toWeekly = "classifica_nazionale_mobile_cerchio_mc";
+    static constexpr auto toFavourites = "preferiti_cerchio_mc";
+    static constexpr auto toPosition = "tuaPosizioneAttuale_mc";
+    static constexpr auto champion = "ClassificheMobileSettimanali_Live_Viewer_Item[0]";
+    static constexpr auto region = "ClassificheMobileSettimanali_Live_Viewer_Item[1]";
+
     /// From a fresh start to the sponsor in front of the live page.
     void openPreview() {
         launchToHome();
