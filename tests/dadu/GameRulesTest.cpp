@@ -86,8 +86,9 @@ TEST(GameRules, TimesAreWrittenInMinutesAndSeconds) {
         const char* total;
     };
     for (const Case& time :
-         {Case{0, "00:0.0", "00:00"}, Case{59'999, "00:60.0", "00:59"}, Case{60'000, "01:0.0", "01:00"},
-          Case{65'360, "01:5.4", "01:05"}, Case{754'000, "12:34.0", "12:34"}, Case{6'000'000, "100:0.0", "100:00"}}) {
+         {Case{0, "00:0.0", "00:00"}, Case{59'940, "00:59.9", "00:59"}, Case{59'960, "01:0.0", "00:59"},
+          Case{59'999, "01:0.0", "00:59"}, Case{60'000, "01:0.0", "01:00"}, Case{65'360, "01:5.4", "01:05"},
+          Case{610'000, "10:10.0", "10:10"}, Case{754'000, "12:34.0", "12:34"}, Case{6'000'000, "100:0.0", "100:00"}}) {
         EXPECT_EQ(gameTimeText(time.ms), time.running);
         EXPECT_EQ(totalTimeText(time.ms), time.total);
     }

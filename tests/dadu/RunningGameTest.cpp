@@ -168,6 +168,19 @@ TEST_F(RunningGame, ATimeOutRevealsNothingAndTakesNoLateAnswer) {
     awaitInterstitial();
     tap("chiudi_partita_mc");
     EXPECT_EQ(uploadedGame()->calcolaAstenute(), 1);
+
+    // A time just short of a minute is rounded before it is split into minutes and seconds.
+    const auto nearlyAMinute = makeQuestion("Quanti secondi ha un minuto?", {"+Sessanta", "Cento"});
+    nearlyAMinute->tempo_domanda = 59.96;
+    makeEveryQuestionLike(*nearlyAMinute);
+    wait(1000);
+    ASSERT_EQ(activeView(), setUpView);
+    startGame();
+    awaitAnswers();
+    wait(60'500);
+    snapshot("game-time-out-minute");
+    EXPECT_EQ(text("tempo_partita_txt"), "01:0.0");
+    expectNoTextCut();
 }
 
 TEST_F(RunningGame, TheCountdownSoundEndsASecondAfterTheLimitOrFadesAtTheAnswer) {

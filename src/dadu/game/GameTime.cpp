@@ -1,5 +1,7 @@
 #include "dadu/game/GameTime.h"
 
+#include <cstdint>
+
 #include "shell/Formats.h"
 
 namespace quorvo {
@@ -12,7 +14,9 @@ double limitSeconds(const i_Domanda& domanda) {
 }
 
 std::string gameTimeText(int ms) {
-    return twoDigits(ms / 60'000) + ":" + fixedText(ms % 60'000 / 1000.0, 1);
+    // Rounded before it is split, so that 59.96 s reads as the minute that it nearly is.
+    const auto tenths = static_cast<int>((std::int64_t{ms} + 50) / 100);
+    return twoDigits(tenths / 600) + ":" + fixedText(tenths % 600 / 10.0, 1);
 }
 
 std::string totalTimeText(int ms) {
