@@ -114,6 +114,21 @@ TEST_F(Result, AFailedPublishStoresNothingAndCanBeTriedAgain) {
     EXPECT_EQ(stored()->partita_settimanale_miglior_punteggio, 600);
 }
 
+TEST_F(Result, ANewWeeksFirstGameBeatsTheBestThatLastWeekLeftButATieDoesNot) {
+    live().partita_settimanale_miglior_punteggio = 900'000;
+    serviceAnswers({.punteggio = 5000, .agg_punteggio = 5000, .version = 3});
+    for (const char* verdict : {"complimenti_mc", "peccato_mc"}) {
+        playWholeGame(1);
+        tap(publishButton);
+        snapshot(std::string("result-new-week-") + verdict);
+        EXPECT_TRUE(shown(verdict));
+        EXPECT_THAT(figures(), ElementsAre("5.000", "0", "5.000", "0", "5.000"));
+        EXPECT_EQ(stored()->partita_settimanale_miglior_punteggio, 5000);
+        back();
+        back();
+    }
+}
+
 TEST_F(Result, AReplyAfterTheExitIsStoredAndShowsNothing) {
     // While the screen slides away, and when it has gone.
     for (const int afterMs : {100, 2000}) {

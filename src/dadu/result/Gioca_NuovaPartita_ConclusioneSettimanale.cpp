@@ -3,6 +3,7 @@
 #include "dadu/game/GameTime.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "dadu/result/PopUps.h"
+#include "dadu/result/WeekRules.h"
 #include "shell/Formats.h"
 #include "shell/QuorvoMobile.h"
 #include "shell/Widgets.h"
@@ -20,13 +21,12 @@ void showPoints(Clip& panel, std::string_view field, double points) {
     panel.take<TextField>(field).setText(numberDelimiter2(points, "."));
 }
 
-/// Stores the week as the service now sees it. True when this game beat the best score stored before.
+/// Stores the week as the service now sees it. True when this game beat the week's best.
 bool storeWeek(const i_AggiornaClassificaSettimanale& result) {
     QuorvoMobileDB& db = database();
-    const bool superato = result.punteggio > db.partita_settimanale_miglior_punteggio;
+    const bool superato = beatsWeeklyBest(result, db.partita_settimanale_miglior_punteggio);
     db.resync_version = result.version;
-    db.partita_settimanale_miglior_punteggio =
-        wrapToInt(static_cast<double>(result.agg_punteggio) - result.totale_bonus_partite);
+    db.partita_settimanale_miglior_punteggio = bestWithoutBonus(result);
     db.partita_settimanale_totale_bonus_partite = result.totale_bonus_partite;
     app().flushDatabase();
     return superato;
