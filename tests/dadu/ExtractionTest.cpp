@@ -32,6 +32,11 @@ PackHandle packOf(const std::string& id, std::initializer_list<Stock> stocks) {
     return {pack};
 }
 
+/// A die that always rolls its highest.
+struct Highest final : Random {
+    double next() override { return 0.9999; }
+};
+
 Extraction draw(const std::vector<PackHandle>& packs, int unseen, int category, std::uint64_t seed = 1) {
     SeededRandom random(seed);
     return extractQuestions(packs, {.unseen = unseen, .seen = 20 - unseen}, category, random);
@@ -106,6 +111,15 @@ TEST(Extraction, AlwaysGivesTwentyDifferentQuestionsWithTheSeenOnesFirst) {
             EXPECT_NEAR(fresh, unseen, unseen % 10 == 5 ? 1 : 0);
         }
     }
+
+    // Of the 22 drawn, the last is the second new one of level 2; the trimming spares it even when the die says the
+    // last.
+    Highest highest;
+    const PackHandle exact = packOf("a", {{1, 9}, {2, 9}, {3, 9}, {4, 9}, {1, 2, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 0}});
+    const Extraction trimmed = extractQuestions({exact}, {.unseen = 5, .seen = 15}, 1, highest);
+    ASSERT_EQ(trimmed.questions.size(), 20U);
+    EXPECT_TRUE(trimmed.questions.back()->isNew());
+    EXPECT_EQ(trimmed.questions.back()->liv_diff, 2);
 }
 
 TEST(Extraction, FillsAMissingLevelFromTheOneBelowOrFromTheTop) {
@@ -113,6 +127,18 @@ TEST(Extraction, FillsAMissingLevelFromTheOneBelowOrFromTheTop) {
                 testing::ElementsAre(0, 4, 4, 12));
     EXPECT_THAT(levelsOf(draw({packOf("a", {{1, 30}, {2, 30}, {3, 30}})}, 0, 4)), testing::ElementsAre(0, 4, 16, 0));
     EXPECT_THAT(levelsOf(draw({packOf("a", {{2, 30}, {3, 30}, {4, 30}})}, 0, 0)), testing::ElementsAre(0, 2, 2, 16));
+
+    // Levels 2 and 3 are in neither pack, so in each of the first four rounds they fill up from the pack picked for
+    // level 4, whatever packs were picked for them: each round's three questions come from one pack.
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Extraction game = draw({packOf("a", {{4, 30}}), packOf("b", {{1, 30}})}, 0, 4, seed);
+        ASSERT_EQ(game.questions.size(), 20U);
+        for (std::size_t round = 0; round < 4; ++round) {
+            const Text& pack = game.questions[3 * round]->PacchettoId;
+            EXPECT_EQ(game.questions[3 * round + 1]->PacchettoId, pack) << "seed " << seed << ", round " << round;
+            EXPECT_EQ(game.questions[3 * round + 2]->PacchettoId, pack) << "seed " << seed << ", round " << round;
+        }
+    }
 }
 
 TEST(Extraction, KeepsAKeywordApartUntilNothingElseIsLeft) {
@@ -126,6 +152,9 @@ TEST(Extraction, KeepsAKeywordApartUntilNothingElseIsLeft) {
     const Extraction scarce = draw({packOf("a", {{1, 5, 1, "Roma"}, {1, 15}})}, 0, 1);
     EXPECT_EQ(scarce.outcome, Complete);
     EXPECT_EQ(withKeyword(scarce), 5);
+    // Rounds are counted from 0: the 101st still keeps them apart.
+    EXPECT_TRUE(keepsKeywordsApart(100));
+    EXPECT_FALSE(keepsKeywordsApart(101));
 }
 
 TEST(Extraction, FallsShortOnlyWhenThePacksLackTheQuestions) {

@@ -11,8 +11,6 @@ namespace quorvo {
 namespace {
 
 constexpr int levels = 4;
-/// After these, questions that share a keyword may meet in one game.
-constexpr int roundsWithKeywordsApart = 101;
 
 LevelCounts percentagesOf(int category) {
     switch (category) {
@@ -41,7 +39,7 @@ struct Pass {
         const std::size_t before = drawn.size();
         LevelCounts missing = levelCounts(total, category);
         for (int round = 0; sum(missing) > 0 && QuorvoMobileDB::holdCandidate(packs, seen, drawn); ++round) {
-            serveLevels(missing, round < roundsWithKeywordsApart);
+            serveLevels(missing, keepsKeywordsApart(round));
         }
         return static_cast<int>(drawn.size() - before) >= total;
     }
@@ -70,6 +68,12 @@ struct Pass {
 };
 
 }  // namespace
+
+bool keepsKeywordsApart(int round) {
+    // After these, questions that share a keyword may meet in one game.
+    constexpr int roundsWithKeywordsApart = 101;
+    return round < roundsWithKeywordsApart;
+}
 
 LevelCounts levelCounts(int total, int category) {
     LevelCounts counts = percentagesOf(category);

@@ -16,6 +16,9 @@ using LevelCounts = std::array<int, 4>;
 /// Spreads `total` questions over the levels as befits the player's category. The counts may add up to one more.
 LevelCounts levelCounts(int total, int category);
 
+/// Whether a pass keeps questions that share an exclusion keyword apart in that round, counted from 0.
+bool keepsKeywordsApart(int round);
+
 struct Extraction {
     enum class Outcome { Complete, TooFewUnseen, TooFewSeen };
 
