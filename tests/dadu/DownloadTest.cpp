@@ -34,12 +34,18 @@ protected:
 TEST_F(Download, TheFirstPlayAdoptsTheSeedAndLaterOnesStoreNothingTwice) {
     launchToHome();
     const std::size_t seedSize = app().myDatabaseMaster()->myDomande.size();
+    // Without spots to store, only the chain's own writes keep each step.
+    gateway.fault("getAllSpotForMobile");
     gateway.hold(getWeekly);
     openSetUp();
     EXPECT_TRUE(shown(downloading));
     snapshot("play-downloading");
     EXPECT_THAT(stored()->myDomande, SizeIs(seedSize));
+    gateway.hold(resync);
     gateway.release(getWeekly);
+    wait(1000);
+    EXPECT_THAT(stored()->myDomandeSettimanali, SizeIs(1));
+    gateway.release(resync);
     wait(1000);
     EXPECT_EQ(activeView(), setUpView);
 
