@@ -132,6 +132,7 @@ TEST(Partita, ScoresAndCountsItsAnswers) {
         {{{0, 2000}, {0, 13000}}, 9000, 2, 0, 0},
         {{{3, 11995}}, -3, 0, 0, 1},
         {{{3, 12005}}, 2, 0, 0, 1},
+        {{{3, 12006}}, 3, 0, 0, 1},                // -3 is whole: rounding must not pull it towards zero.
         {{{0, 11950}, {-1, 11995}}, 49, 1, 1, 0},  // The total is cut, not the term.
         {{{-1, 11894}}, -10, 0, 1, 0},
         {{{-1, 15000}, {-2, 0}}, 300, 0, 1, 1},
