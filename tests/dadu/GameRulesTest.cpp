@@ -4,9 +4,10 @@
 #include <set>
 
 #include "dadu/Questions.h"
+#include "dadu/game/AdvertChoice.h"
 #include "dadu/game/Answers.h"
-#include "dadu/game/Draws.h"
 #include "dadu/game/GameTime.h"
+#include "dadu/game/QuestionDraw.h"
 #include "store/QuorvoMobileDB.h"
 
 namespace quorvo {

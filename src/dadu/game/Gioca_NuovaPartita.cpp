@@ -1,9 +1,9 @@
 #include "dadu/game/Gioca_NuovaPartita.h"
 
 #include "dadu/game/Answers.h"
-#include "dadu/game/Draws.h"
 #include "dadu/game/Gioca_NuovaPartita_ADV.h"
 #include "dadu/game/Gioca_Nuova_Partita_Domanda.h"
+#include "dadu/game/QuestionDraw.h"
 #include "dadu/result/Gioca_NuovaPartita_ConclusioneSettimanale.h"
 #include "platform/Adverts.h"
 #include "shell/QuorvoMobile.h"

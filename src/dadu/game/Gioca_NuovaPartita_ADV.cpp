@@ -1,6 +1,6 @@
 #include "dadu/game/Gioca_NuovaPartita_ADV.h"
 
-#include "dadu/game/Draws.h"
+#include "dadu/game/AdvertChoice.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
