@@ -30,8 +30,10 @@ void Gioca_NuovaPartita::open(Args&&... args) {
 }
 
 void Gioca_NuovaPartita::close(double seconds, Action then) {
+    // Only the open screen asks to be closed; a call with none open has nothing to move on from.
+    if (!screen_) return;
     myTween1.slide(*screen_, offLeft(*screen_), seconds, Ease::StrongIn, [this, then = std::move(then)] {
-        screen_->remove();
+        if (screen_) screen_->remove();
         then();
     });
 }

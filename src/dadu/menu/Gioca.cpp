@@ -90,10 +90,11 @@ bool Gioca::dismiss(Clip& child, Action done) {
     return true;
 }
 
-void Gioca::returnFrom(Clip& child) {
-    dismiss(child, [this, &child] {
-        spostaPulsantiADestra([this, &child] {
-            child.remove();
+void Gioca::returnFrom(const Watched<Clip>& child) {
+    if (!child) return;
+    dismiss(*child, [this, child] {
+        spostaPulsantiADestra([this, child] {
+            if (child) child->remove();
             setActiveView();
         });
         showPacchettiInstallati();
@@ -109,7 +110,7 @@ void Gioca::startPartitaSettimanale() {
 }
 
 void Gioca::onBackToGiocaFromConfiguraAllenamentoSettimanale() {
-    returnFrom(*myGioca_ConfiguraAllenamentoSettimanale);
+    returnFrom(myGioca_ConfiguraAllenamentoSettimanale.get());
 }
 
 void Gioca::resume() {

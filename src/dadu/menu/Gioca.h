@@ -39,8 +39,8 @@ private:
     void spostaPulsantiADestra(Action done = {});
     /// Slides a child screen out; false, and nothing happens, while the menu is moving.
     bool dismiss(Clip& child, Action done);
-    /// Slides a child screen out and the rebuilt menu in, then removes the child.
-    void returnFrom(Clip& child);
+    /// Slides a child screen out and the rebuilt menu in, then removes the child. Nothing happens without one.
+    void returnFrom(const Watched<Clip>& child);
 
     // The market and the access screen: GiocaMarketAndAccess.cpp.
     void onMarket();

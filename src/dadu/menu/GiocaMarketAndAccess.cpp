@@ -18,12 +18,13 @@ void Gioca::onMarket() {
 }
 
 void Gioca::onBackToGiocaFromQvMarket() {
-    returnFrom(*myGioca_QvMarket);
+    returnFrom(myGioca_QvMarket.get());
 }
 
 void Gioca::onBackToGiocaFromQvMarketNonRegistrato() {
+    if (!myGioca_QvMarket) return;
     dismiss(*myGioca_QvMarket, [this] {
-        myGioca_QvMarket->remove();
+        if (myGioca_QvMarket) myGioca_QvMarket->remove();
         openAccessScreen();
     });
 }
@@ -40,11 +41,14 @@ void Gioca::openAccessScreen() {
 }
 
 void Gioca::onBackToGiocaFromRegistrati() {
+    if (!myGioca_RegistratiHome) return;
     const bool leaving = dismiss(*myGioca_RegistratiHome, [this] {
         // The menu's parts are out already: this is a pause before they return.
         spostaPulsantiASinistra([this] {
-            myGioca_RegistratiHome->disposeAllText();
-            myGioca_RegistratiHome->remove();
+            if (myGioca_RegistratiHome) {
+                myGioca_RegistratiHome->disposeAllText();
+                myGioca_RegistratiHome->remove();
+            }
             spostaPulsantiADestra();
             setActiveView();
             refreshPulsantiRegistrazione();
@@ -54,9 +58,10 @@ void Gioca::onBackToGiocaFromRegistrati() {
 }
 
 void Gioca::onBackToGiocaFromRegistrazioneOK() {
+    if (!myGioca_RegistratiHome) return;
     const bool leaving = dismiss(*myGioca_RegistratiHome, [this] {
         spostaPulsantiADestra([this] {
-            myGioca_RegistratiHome->remove();
+            if (myGioca_RegistratiHome) myGioca_RegistratiHome->remove();
             // Nothing moves any more, but the menu asks for its music again.
             spostaPulsantiADestra();
             setActiveView();

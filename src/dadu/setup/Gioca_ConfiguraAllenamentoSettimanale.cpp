@@ -122,7 +122,9 @@ void Gioca_ConfiguraAllenamentoSettimanale::doneTrans() {
     }
     knob.hide();
     myGioca_NuovaPartita = &add<Gioca_NuovaPartita>(*this);
-    slide(myTween1, UI_mc, offLeft(UI_mc), Ease::StrongIn, [this] { myGioca_NuovaPartita->start(); });
+    slide(myTween1, UI_mc, offLeft(UI_mc), Ease::StrongIn, [this] {
+        if (myGioca_NuovaPartita) myGioca_NuovaPartita->start();
+    });
 }
 
 std::vector<PackHandle> Gioca_ConfiguraAllenamentoSettimanale::getPacchettiSelected() const {
@@ -130,9 +132,9 @@ std::vector<PackHandle> Gioca_ConfiguraAllenamentoSettimanale::getPacchettiSelec
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::onExit() {
-    if (!canITween()) return;
+    if (!canITween() || !myGioca_NuovaPartita) return;
     slide(myTween1, *myGioca_NuovaPartita, stage().width(), Ease::StrongIn, [this] {
-        myGioca_NuovaPartita->remove();
+        if (myGioca_NuovaPartita) myGioca_NuovaPartita->remove();
         slide(myTween1, UI_mc, 0, Ease::StrongOut, [this] {
             knob.show();
             setActiveView();
@@ -157,10 +159,10 @@ void Gioca_ConfiguraAllenamentoSettimanale::onBonusPoint() {
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::onBackFromBonus() {
-    if (!canITween()) return;
+    if (!canITween() || !myBonus) return;
     slide(myTween1, *myBonus, offRight(), Ease::StrongIn, [this] {
         slide(myTween1, UI_mc, 0, Ease::StrongIn, [this] {
-            myBonus->remove();
+            if (myBonus) myBonus->remove();
             setActiveView();
         });
     });
