@@ -46,7 +46,7 @@ void Gioca_ConfiguraAllenamentoSettimanaleBonus::start() {
 
 void Gioca_ConfiguraAllenamentoSettimanaleBonus::onResult(const r_Mobile_Bonus_User& reply) {
     punti_bonus = reply.punti_totali;
-    punti_txt.setText("+" + std::to_string(punti_bonus));
+    punti_txt.setText(bonusPointsText(punti_bonus));
     myViewer_mc.showRecords(reply.result, reply.resultTotal);
     showFooter();
 }

@@ -10,6 +10,10 @@ i_Mobile_Bonus_Condition firstCondition(const i_Mobile_Bonus& definition) {
 
 }  // namespace
 
+std::string bonusPointsText(std::int64_t points) {
+    return "+" + std::to_string(points);
+}
+
 Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item::Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item(
     Layout layout)
     : TViewerItem(std::move(layout)) {}
@@ -31,7 +35,7 @@ void Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item::fill(int width, con
     n_txt.setText(code == "partite_settimanali" || code == "esatte" ? std::to_string(condition.param1) : "");
 
     titolo_txt.setText(firstText(definition.nome));
-    punti_txt.setText("+" + std::to_string(punti) + " Pt Bonus");
+    punti_txt.setText(bonusPointsText(punti) + " Pt Bonus");
     obiettivo_txt.setText(firstText(definition.obiettivo));
     limite_txt.setText(firstText(definition.limite));
     testi_mc.scaleToWidth(width);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "api/Entity/Mobile/PartiteSettimanali/vo/Bonus.h"
 #include "platform/display/TextField.h"
 #include "shell/TViewerBase.h"
 
 namespace quorvo {
+
+/// Bonus points as every screen writes them: "+150".
+std::string bonusPointsText(std::int64_t points);
 
 /// The card of one weekly bonus: a row of the catalogue, or a prize of the game just published.
 class Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item final : public TViewerItem {

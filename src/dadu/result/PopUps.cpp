@@ -31,7 +31,7 @@ Gioca_NuovaPartita_ConclusioneSettimanale_Bonus::Gioca_NuovaPartita_ConclusioneS
         card.setDataForConcludiPartita(static_cast<int>(referenceWidth), *won);
         if (won->condition) total += won->condition->punti;
     }
-    take<TextField>("bonus_punti_txt").setText("+" + std::to_string(total));
+    take<TextField>("bonus_punti_txt").setText(bonusPointsText(total));
 }
 
 Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp::Gioca_NuovaPartita_ConclusioneSettimanale_RisultatoPopUp(
