@@ -13,6 +13,14 @@ namespace quorvo::service {
 namespace {
 
 using String = const std::string&;
+using Email = Checked<TextKind::Email>;
+using Password = Checked<TextKind::Password>;
+using Name = Checked<TextKind::Name>;
+using Nickname = Checked<TextKind::Nickname>;
+using Town = Checked<TextKind::Town>;
+using DeviceId = Checked<TextKind::DeviceId>;
+using PhoneNumber = Checked<TextKind::PhoneNumber>;
+using SocialToken = Checked<TextKind::SocialToken, Text>;
 
 struct Profile {
     std::string_view email;
@@ -31,13 +39,9 @@ std::string createAccount(Context& context, std::string_view imei, std::string_v
 }
 
 void saveProfile(Database& database, std::string_view account, const Profile& profile) {
-    constexpr std::size_t longestText = 254;
-    for (const std::string_view text : {profile.email, profile.firstName, profile.surname, profile.nickname}) {
-        if (text.size() > longestText) throw Refusal{"dati_non_validi"};
-    }
     const std::string emailKey = folded(profile.email);
     const std::string nicknameKey = folded(profile.nickname);
-    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{"dati_non_validi"};
+    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{invalidData};
     if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
         throw Refusal{"nickname_gia_esistente"};
     }
@@ -80,37 +84,40 @@ r_User_Single signIn(Database& database, String account, String deviceAccount) {
 }
 
 // The device forgets its random password, so nobody can ever log in with it and it is not kept.
-r_User_Single registraUserTemporaneoWithImei(Context& context, String /*email*/, String /*password*/, String imei) {
-    const std::string account = createAccount(context, imei, "");
+r_User_Single registraUserTemporaneoWithImei(Context& context, const Email& /*email*/, const Password& /*password*/,
+                                             const DeviceId& imei) {
+    const std::string account = createAccount(context, *imei, "");
     return accountReply(context.database, account, openSession(context.database, account, account));
 }
 
 // The social network's token is of no use to a service that talks to nobody, and is not kept.
-r_User_Single registraUser(Context& context, String email, String password, String nome, String cognome,
-                           String nickname, double /*sesso*/, String address, double /*lat*/, double /*lng*/,
-                           String imei, String cellulare, double /*productId*/, String deviceAccount,
-                           const Text& /*socialId*/, const Text& /*socialToken*/) {
-    const std::string account = createAccount(context, imei, cellulare);
-    saveProfile(context.database, account, {email, password, nome, cognome, nickname, address});
-    return signIn(context.database, account, deviceAccount);
+r_User_Single registraUser(Context& context, const Email& email, const Password& password, const Name& nome,
+                           const Name& cognome, const Nickname& nickname, double /*sesso*/, const Town& address,
+                           double /*lat*/, double /*lng*/, const DeviceId& imei, const PhoneNumber& cellulare,
+                           double /*productId*/, const IdText& deviceAccount, const OptionalIdText& /*socialId*/,
+                           const SocialToken& /*socialToken*/) {
+    const std::string account = createAccount(context, *imei, *cellulare);
+    saveProfile(context.database, account, {*email, *password, *nome, *cognome, *nickname, *address});
+    return signIn(context.database, account, *deviceAccount);
 }
 
-r_User_Single updateAll(Context& context, String email, String password, String nome, String cognome, String nickname,
-                        double /*sesso*/, String address) {
+r_User_Single updateAll(Context& context, const Email& email, const Password& password, const Name& nome,
+                        const Name& cognome, const Nickname& nickname, double /*sesso*/, const Town& address) {
     if (!isRegistered(context.database, context.session.account)) throw Refusal{"not_registered"};
-    saveProfile(context.database, context.session.account, {email, password, nome, cognome, nickname, address});
+    saveProfile(context.database, context.session.account, {*email, *password, *nome, *cognome, *nickname, *address});
     return accountReply(context.database, context.session.account, context.session.token);
 }
 
-r_User_Single loginUserTemporaneo(Context& context, String email, String password, String deviceAccount) {
-    Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", folded(email));
-    if (!row.next() || !passwordMatches(row.text(1), password)) throw Refusal{"username_password_non_valida"};
-    return signIn(context.database, row.text(0), deviceAccount);
+r_User_Single loginUserTemporaneo(Context& context, const Email& email, const Password& password,
+                                  const IdText& deviceAccount) {
+    Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", folded(*email));
+    if (!row.next() || !passwordMatches(row.text(1), *password)) throw Refusal{"username_password_non_valida"};
+    return signIn(context.database, row.text(0), *deviceAccount);
 }
 
 // This service sends no mail.
-RisultatoBoolean passwordDimenticataByEmail(Context& context, String email, int /*productId*/) {
-    if (!context.database.query("SELECT 1 FROM accounts WHERE email_key = ?", folded(email)).next()) {
+RisultatoBoolean passwordDimenticataByEmail(Context& context, const Email& email, int /*productId*/) {
+    if (!context.database.query("SELECT 1 FROM accounts WHERE email_key = ?", folded(*email)).next()) {
         throw Refusal{"email_not_found"};
     }
     return {{}, true};

@@ -66,10 +66,10 @@ r_classifiche_live_per_squadra teamRows(std::span<const Tally> tallies, Avatars 
     return reply;
 }
 
-r_classifiche_live_per_squadra getClassificaLocale(Context& context, const std::string& pubId, int year, int month,
-                                                   int page, int rowsPerPage) {
+r_classifiche_live_per_squadra getClassificaLocale(Context& context, const IdText& pubId, int year, int month, int page,
+                                                   int rowsPerPage) {
     std::vector<Tally> tallies = rankTeams(periodOf(year, month), context.now, TeamOrder::Points);
-    std::erase_if(tallies, [pub = findPub(pubId)](const Tally& tally) { return tally.team->pub != pub; });
+    std::erase_if(tallies, [pub = findPub(*pubId)](const Tally& tally) { return tally.team->pub != pub; });
     return teamRows(pageOf(tallies, page, rowsPerPage), {});
 }
 
@@ -107,11 +107,11 @@ r_classifiche_live_per_nazione getPrimiPerOgniRegione(Context& context, int year
 }
 
 // The season's hall of fame is the one kind of ranking there is. An empty region stands for all.
-r_gestionale_hof_stagionale getClassifica(Context& context, int /*kind*/, const std::string& region, int order,
-                                          int page, int rowsPerPage, bool withAvatars, int width) {
+r_gestionale_hof_stagionale getClassifica(Context& context, int /*kind*/, const IdText& region, int order, int page,
+                                          int rowsPerPage, bool withAvatars, int width) {
     std::vector<Tally> tallies = italianTeams(context, Period::of(thisYear(context), 0), orderOf(order));
     std::erase_if(tallies, [&region](const Tally& tally) {
-        return !region.empty() && region != std::to_string(tally.team->pub->regionNumber);
+        return !region->empty() && *region != std::to_string(tally.team->pub->regionNumber);
     });
     r_gestionale_hof_stagionale reply{{}, RefList<i_gestionale_hof_stagionale>::makeEmpty()};
     for (const Tally& tally : pageOf(tallies, page, rowsPerPage)) {
@@ -130,10 +130,10 @@ r_gestionale_hof_stagionale getClassifica(Context& context, int /*kind*/, const 
     return reply;
 }
 
-r_Squadra findSquadraByName(Context& context, const std::string& name, bool withAvatars, int width) {
+r_Squadra findSquadraByName(Context& context, const SearchText& name, bool withAvatars, int width) {
     const std::vector<Tally> season = italianTeams(context, Period::of(thisYear(context), 0), TeamOrder::Points);
     const std::vector<Tally> allTime = italianTeams(context, Period::allTime(thisYear(context)), TeamOrder::Points);
-    const std::string wanted = folded(name);
+    const std::string wanted = folded(*name);
     r_Squadra reply{{}, RefList<i_Squadra>::makeEmpty()};
     for (const Tally& current : season) {
         const Team& team = *current.team;

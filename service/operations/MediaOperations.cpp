@@ -12,18 +12,18 @@ namespace {
 
 constexpr int thumbnailWidth = 320;
 
-r_GalleryImage getGalleryImages(Context& context, const std::string& code, bool withPictures, int width,
-                                const List<Text>& held, const std::string& format) {
-    if (format != "jpeg" && format != "png") throw Refusal{"formato_non_valido"};
+r_GalleryImage getGalleryImages(Context& context, const IdText& code, bool withPictures, int width, const IdTexts& held,
+                                const IdText& format) {
+    if (*format != "jpeg" && *format != "png") throw Refusal{"formato_non_valido"};
     r_GalleryImage reply{{}, RefList<i_GalleryImage>::makeEmpty()};
-    for (const Photo& photo : galleryPhotos(code)) {
-        if (std::find(held.begin(), held.end(), photo.id) != held.end()) continue;
+    for (const Photo& photo : galleryPhotos(*code)) {
+        if (std::find(held->begin(), held->end(), photo.id) != held->end()) continue;
         const auto image = makeRef<i_GalleryImage>({.idImage = photo.id,
                                                     .titolo = localised(photo.title),
                                                     .descrizione = localised(photo.caption),
                                                     .data_pubblicazione = daysBefore(context.now, photo.daysOld)});
         if (withPictures) {
-            Raster raster = rasterise(photo.draw(), width, format == "png" ? ImageFormat::Png : ImageFormat::Jpeg);
+            Raster raster = rasterise(photo.draw(), width, *format == "png" ? ImageFormat::Png : ImageFormat::Jpeg);
             image->raw = makeBlob(std::move(raster.file));
             image->raw_w = raster.width;
             image->raw_h = raster.height;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <tuple>
 
 #include "api/Codec.h"
 #include "api/SharedType/vo/Errore.h"
+#include "service/operations/Arguments.h"
 #include "service/storage/Database.h"
 
 namespace quorvo::questions {
@@ -35,6 +37,8 @@ struct Refusal {
 };
 
 inline constexpr const char* wrongCredentials = "credenziali_non_valide";
+/// For an argument that no player could have meant, such as a text that is not UTF-8 or is too long for its field.
+inline constexpr const char* invalidData = "dati_non_validi";
 
 /// What the "Credentials" header must hold as its user id and as its password.
 enum class Role { Anybody, DeveloperAndPassword, DeveloperAndClock, SessionAndPassword, SessionAndClock };
@@ -67,24 +71,6 @@ Reply refused(const char* code, Reply reply = {}) {
     return reply;
 }
 
-/// Only a `Text` or a list may be null.
-template <typename T>
-T argumentFrom(const amf::Value& value) {
-    constexpr bool nullable = requires(T list) {
-        list.present();
-    }
-    || std::is_same_v<T, Text>;
-    if (!nullable && value.isNull()) throw amf::TypeMismatch("a required argument is null");
-    if constexpr (std::is_same_v<T, std::string>) {
-        return orEmpty(fromValue<Text>(value));
-    } else if constexpr (std::is_same_v<T, Instant>) {
-        if (const Date date = fromValue<Date>(value)) return *date;
-        throw amf::TypeMismatch("a date names no moment");
-    } else {
-        return fromValue<T>(value);
-    }
-}
-
 /// Offers a function as a remote method: its parameters are the remote arguments, its result is the envelope.
 template <typename Reply, typename... Parameters>
 void offer(Operations& operations, std::string_view destination, std::string_view method, Role role,
@@ -94,7 +80,13 @@ void offer(Operations& operations, std::string_view destination, std::string_vie
             throw amf::TypeMismatch("expected " + std::to_string(sizeof...(Parameters)) + " arguments");
         }
         Reply reply = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            return function(context, argumentFrom<std::remove_cvref_t<Parameters>>(arguments[Index])...);
+            std::tuple<std::remove_cvref_t<Parameters>...> taken{
+                argumentFrom<std::remove_cvref_t<Parameters>>(arguments[Index])...};
+            // Only once all are understood, so that wrong arguments get their fault whatever their texts say.
+            if (!(textsFit(arguments[Index], textKindOf<std::remove_cvref_t<Parameters>>()) && ...)) {
+                throw Refusal{invalidData};
+            }
+            return std::apply([&](auto&... values) { return function(context, std::move(values)...); }, taken);
         }
         (std::index_sequence_for<Parameters...>());
         // Callers look into the error record of a success too.

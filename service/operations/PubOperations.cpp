@@ -79,21 +79,20 @@ const Pub& pubWithId(std::string_view id) {
 }
 
 // An empty day or country stands for all.
-r_gestionale_locali getLocali(Context& context, const std::string& day, int page, int rowsPerPage,
-                              const std::string& country) {
+r_gestionale_locali getLocali(Context& context, const IdText& day, int page, int rowsPerPage, const IdText& country) {
     std::vector<const Pub*> found;
     for (const Pub& pub : pubs()) {
-        bool plays = day.empty();
-        for (int index = 0; index < 7; ++index) plays |= folded(day) == weekdays[index].code && pub.playsOn(index);
-        if (plays && (country.empty() || folded(country) == folded(pub.region().country))) found.push_back(&pub);
+        bool plays = day->empty();
+        for (int index = 0; index < 7; ++index) plays |= folded(*day) == weekdays[index].code && pub.playsOn(index);
+        if (plays && (country->empty() || folded(*country) == folded(pub.region().country))) found.push_back(&pub);
     }
     r_gestionale_locali reply{{}, RefList<i_gestionale_locali>::makeEmpty()};
     for (const Pub* pub : pageOf(found, page, rowsPerPage)) reply.result.push_back(recordOf(context.database, *pub));
     return reply;
 }
 
-r_gestionale_locali getLocaleById(Context& context, const std::string& id, bool withPhotos, int width) {
-    const Pub& pub = pubWithId(id);
+r_gestionale_locali getLocaleById(Context& context, const IdText& id, bool withPhotos, int width) {
+    const Pub& pub = pubWithId(*id);
     const Ref<i_gestionale_locali> record = recordOf(context.database, pub);
     for (const Photo& photo : withPhotos ? pubPhotos(pub) : std::vector<Photo>()) {
         Raster raster = rasterise(photo.draw(), width, ImageFormat::Jpeg);
@@ -104,14 +103,14 @@ r_gestionale_locali getLocaleById(Context& context, const std::string& id, bool 
     return {{}, {record}};
 }
 
-RisultatoBoolean votaLocale(Context& context, const std::string& id, int cucina, int impiantovideo, int servizio,
-                            int audio, int prezzi, int presentatore, int tecnico) {
+RisultatoBoolean votaLocale(Context& context, const IdText& id, int cucina, int impiantovideo, int servizio, int audio,
+                            int prezzi, int presentatore, int tecnico) {
     Bytes marks;
     for (const int mark : {cucina, impiantovideo, servizio, audio, prezzi, presentatore, tecnico}) {
         if (mark < 0 || mark > 5) throw Refusal{"voto_non_valido"};
         marks.push_back(static_cast<std::uint8_t>(mark));
     }
-    context.database.run("INSERT OR REPLACE INTO votes VALUES (?, ?, ?, ?)", pubWithId(id).id(),
+    context.database.run("INSERT OR REPLACE INTO votes VALUES (?, ?, ?, ?)", pubWithId(*id).id(),
                          context.session.account, marks, context.now.ms);
     return {{}, true};
 }

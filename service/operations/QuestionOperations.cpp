@@ -26,14 +26,14 @@ bool handOverArchive(Context& context, const std::string& userId) {
 }
 
 // The device offers to start from the questions that ship with it; one that has none must download them.
-RisultatoBoolean getListaDomandeIniziali_v2(Context& context, const std::string& userId, const List<Text>& seedIds) {
-    if (seedIds.empty()) throw Refusal{"domande_mancanti"};
-    handOverArchive(context, userId);
+RisultatoBoolean getListaDomandeIniziali_v2(Context& context, const IdText& userId, const IdTexts& seedIds) {
+    if (seedIds->empty()) throw Refusal{"domande_mancanti"};
+    handOverArchive(context, *userId);
     return {{}, true};
 }
 
-r_Domanda getListaDomandeIniziali(Context& context, const std::string& userId) {
-    const bool firstTime = handOverArchive(context, userId);
+r_Domanda getListaDomandeIniziali(Context& context, const IdText& userId) {
+    const bool firstTime = handOverArchive(context, *userId);
     const r_Domanda reply = questionsReply(context.catalogue().archive);
     return firstTime ? reply : refused("gia_inizializzato", reply);
 }
@@ -83,10 +83,10 @@ RefList<i_MobilePartiteSettimanali_Partita> missingGames(Context& context, int v
     return games;
 }
 
-r_resyncDomande resyncDomande(Context& context, int version, const List<Text>& firstQuestionIds,
-                              const List<Text>& /*marketPackIds*/) {
+r_resyncDomande resyncDomande(Context& context, int version, const IdTexts& firstQuestionIds,
+                              const IdTexts& /*marketPackIds*/) {
     const auto result =
-        makeRef<i_resyncDomande>({missingPacks(context, firstQuestionIds), missingGames(context, version),
+        makeRef<i_resyncDomande>({missingPacks(context, *firstQuestionIds), missingGames(context, version),
                                   latestVersion(context.database, context.session.account)});
     context.database.run("UPDATE sessions SET synced = ?1 WHERE token_digest = ?2 AND synced != ?1", result->version,
                          digest(context.session.token));
@@ -118,11 +118,11 @@ r_MobilePacchetto getAllPacchetti(Context& context, int width) {
     return reply;
 }
 
-r_Domanda acquistaPacchetto(Context& context, const std::string& productCode, const std::string& userId) {
-    if (!isRegistered(context.database, userId)) throw Refusal{"not_registered"};
+r_Domanda acquistaPacchetto(Context& context, const IdText& productCode, const IdText& userId) {
+    if (!isRegistered(context.database, *userId)) throw Refusal{"not_registered"};
     for (const questions::MarketPack& pack : context.catalogue().market) {
-        if (pack.productCode != productCode) continue;
-        context.database.run("INSERT OR IGNORE INTO installs VALUES (?, ?)", userId, pack.id);
+        if (pack.productCode != *productCode) continue;
+        context.database.run("INSERT OR IGNORE INTO installs VALUES (?, ?)", *userId, pack.id);
         return questionsReply(pack.questions);
     }
     throw Refusal{"pacchetto_non_trovato"};

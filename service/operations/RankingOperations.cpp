@@ -68,7 +68,8 @@ r_ClassificaMobileSingle rankingReply(Context& context, Week week, int page, int
 // There is one ranking, by points, whatever the order and the pack. A category below 0 stands for all.
 r_ClassificaMobileSingle getClassificaSettimanale(Context& context, int page, int rowsPerPage, Instant dal,
                                                   Instant /*al*/, bool onlyFavourites, int /*order*/, int category,
-                                                  const Text&, bool, const Text&, const Text& /*packId*/) {
+                                                  const OptionalIdText&, bool, const OptionalIdText&,
+                                                  const OptionalIdText& /*packId*/) {
     return rankingReply(context, Week::of(dal), page, rowsPerPage, [=](const Row& row) {
         return (!onlyFavourites || row->is_preferito) && (category < 0 || row->categoria_attuale == category);
     });
@@ -76,7 +77,7 @@ r_ClassificaMobileSingle getClassificaSettimanale(Context& context, int page, in
 
 // A refusal still carries the week's bounds, by which the set-up screen counts its games.
 r_ClassificaMobileSingle getPosizioneInClassifica(Context& context, Instant dal, Instant /*al*/,
-                                                  const Text& /*packId*/) {
+                                                  const OptionalIdText& /*packId*/) {
     const std::string& account = context.session.account;
     r_ClassificaMobileSingle reply =
         rankingReply(context, Week::of(dal), 1, 1, [&](const Row& row) { return row->IdUser == account; });
@@ -85,8 +86,8 @@ r_ClassificaMobileSingle getPosizioneInClassifica(Context& context, Instant dal,
     return refused(latestVersion(context.database, account) == 0 ? "not_in_game" : "not_in_week", reply);
 }
 
-r_ClassificaMobileSingle cercaInClassifica(Context& context, const std::string& nickname) {
-    const std::string wanted = folded(nickname);
+r_ClassificaMobileSingle cercaInClassifica(Context& context, const SearchText& nickname) {
+    const std::string wanted = folded(*nickname);
     return rankingReply(context, Week::of(context.now), 1, 50, [&](const Row& row) {
         return folded(orEmpty(row->nickname)).find(wanted) != std::string::npos;
     });
@@ -102,14 +103,15 @@ r_ListaClassificheSettimanaliMobile getListaClassificheSettimanali(Context& cont
     return reply;
 }
 
-RisultatoBoolean aggiungiAiPreferiti(Context& context, const std::string& userId) {
-    if (!isRegistered(context.database, userId)) throw Refusal{"utente_non_trovato"};
-    context.database.run("INSERT OR IGNORE INTO favourites VALUES (?, ?)", context.session.account, userId);
+RisultatoBoolean aggiungiAiPreferiti(Context& context, const IdText& userId) {
+    if (!isRegistered(context.database, *userId)) throw Refusal{"utente_non_trovato"};
+    context.database.run("INSERT OR IGNORE INTO favourites VALUES (?, ?)", context.session.account, *userId);
     return {{}, true};
 }
 
-RisultatoBoolean rimuoviDaiPreferiti(Context& context, const std::string& userId) {
-    context.database.run("DELETE FROM favourites WHERE account = ? AND favourite = ?", context.session.account, userId);
+RisultatoBoolean rimuoviDaiPreferiti(Context& context, const IdText& userId) {
+    context.database.run("DELETE FROM favourites WHERE account = ? AND favourite = ?", context.session.account,
+                         *userId);
     return {{}, true};
 }
 

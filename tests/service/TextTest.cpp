@@ -1,0 +1,217 @@
+#include <fstream>
+
+#include "ServiceTest.h"
+#include "platform/Letters.h"
+#include "service/operations/TextLimits.h"
+
+namespace quorvo {
+namespace {
+
+using service::longestText;
+using service::TextKind;
+
+/// A registration form whose every text is well within its limit.
+struct Form {
+    std::string email = "bea@posta.example";
+    std::string password = "segretissima";
+    std::string nome = "Beatrice";
+    std::string cognome = "Prova";
+    std::string nickname = "Bea";
+    std::string town = "Verona";
+    std::string imei = "3.5";
+    std::string phone = "+39 333 123 4567";
+    std::string deviceAccount;
+    std::string socialId;
+    std::string socialToken;
+};
+
+/// One text argument, and how to send a call with it; the call yields its error code, or "".
+struct Field {
+    std::string name;
+    TextKind kind;
+    std::function<std::string(const std::string& text)> send;
+};
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    for (std::size_t time = 0; time < times; ++time) result += text;
+    return result;
+}
+
+struct Texts : ServiceTest {
+    Texts() {
+        player.signUp("Ada", "ada@posta.example");
+        newcomer.registerDevice();
+    }
+
+    std::string registerDevice(const Form& form) {
+        return ASK(newcomer, r_User_Single,
+                   user.registraUserTemporaneoWithImei(form.email, form.password, form.imei, reply))
+            ->errorCode();
+    }
+
+    std::string signUp(const Form& form) {
+        return ASK(newcomer, r_User_Single,
+                   user.registraUser(form.email, form.password, form.nome, form.cognome, form.nickname, 0, form.town, 0,
+                                     0, form.imei, form.phone, 2, form.deviceAccount, form.socialId, form.socialToken,
+                                     reply))
+            ->errorCode();
+    }
+
+    std::string update(const Form& form) {
+        return ASK(player, r_User_Single,
+                   user.updateAll(form.email, form.password, form.nome, form.cognome, form.nickname, 0, form.town,
+                                  reply))
+            ->errorCode();
+    }
+
+    /// A game of the player with one text changed.
+    std::string publish(const std::function<void(Game&)>& change) {
+        const Ref<Game> played = game(15, 5000);
+        change(*played);
+        return ASK(player, r_AggiornaClassificaSettimanale,
+                   client.aggiornaClassificaAdUtenteSettimanale(100, {played}, {}, reply))
+            ->errorCode();
+    }
+
+    /// The database and its log. Their index, which readers write to as well, holds no data.
+    std::string files() const {
+        std::ostringstream bytes;
+        for (const char* name : {"service.sqlite", "service.sqlite-wal"}) {
+            bytes << std::ifstream(settings().dataDir / name, std::ios::binary).rdbuf();
+        }
+        return bytes.str();
+    }
+
+    Phone& player = phone;
+    Phone newcomer{context()};
+};
+
+TEST_F(Texts, ATextThatIsNotUtf8OrTooLongIsRefusedAndStoresNothing) {
+    struct FormField {
+        const char* name;
+        std::string Form::*text;
+        TextKind kind;
+    };
+    const FormField profile[] = {{"email", &Form::email, TextKind::Email},
+                                 {"password", &Form::password, TextKind::Password},
+                                 {"nome", &Form::nome, TextKind::Name},
+                                 {"cognome", &Form::cognome, TextKind::Name},
+                                 {"nickname", &Form::nickname, TextKind::Nickname},
+                                 {"address", &Form::town, TextKind::Town}};
+    const FormField registration[] = {{"IMEI", &Form::imei, TextKind::DeviceId},
+                                      {"cellulare", &Form::phone, TextKind::PhoneNumber},
+                                      {"temp_token", &Form::deviceAccount, TextKind::Id},
+                                      {"facebook_uid", &Form::socialId, TextKind::Id},
+                                      {"facebook_token", &Form::socialToken, TextKind::SocialToken}};
+    const FormField device[] = {{"email", &Form::email, TextKind::Email},
+                                {"password", &Form::password, TextKind::Password},
+                                {"IMEI", &Form::imei, TextKind::DeviceId}};
+    std::vector<Field> fields;
+    const auto addForm = [&](const char* operation, std::span<const FormField> form,
+                             std::string (Texts::*send)(const Form&)) {
+        for (const FormField& field : form) {
+            fields.push_back(
+                {std::string(operation) + " " + field.name, field.kind, [this, field, send](const std::string& text) {
+                     Form filled;
+                     filled.*field.text = text;
+                     return (this->*send)(filled);
+                 }});
+        }
+    };
+    addForm("registraUser", profile, &Texts::signUp);
+    addForm("registraUser", registration, &Texts::signUp);
+    addForm("updateAll", profile, &Texts::update);
+    addForm("registraUserTemporaneoWithImei", device, &Texts::registerDevice);
+
+    using Answer = i_MobilePartiteSettimanali_Partita_Risposte;
+    struct AnswerField {
+        const char* name;
+        Text Answer::*text;
+        TextKind kind;
+    };
+    for (const AnswerField field : {AnswerField{"Id", &Answer::Id, TextKind::Id},
+                                    {"DomandaId", &Answer::DomandaId, TextKind::Id},
+                                    {"PacchettoId", &Answer::PacchettoId, TextKind::Id},
+                                    {"risposta_testuale", &Answer::risposta_testuale, TextKind::Other}}) {
+        fields.push_back(
+            {std::string("a game's answer's ") + field.name, field.kind, [this, field](const std::string& text) {
+                 return publish([&](Game& played) { (*played.risposte.back()).*field.text = text; });
+             }});
+    }
+    fields.push_back({"a game's UserId", TextKind::Id, [this](const std::string& text) {
+                          return publish([&](Game& played) { played.UserId = text; });
+                      }});
+    fields.push_back(
+        {"cercaInClassificaV2 nickname", TextKind::Search, [this](const std::string& text) {
+             return ASK(player, r_ClassificaMobileSingle, client.cercaInClassifica(text, reply))->errorCode();
+         }});
+
+    // A letter of two bytes shows that the limits count characters.
+    const std::string letter = "è";
+    const std::string notUtf8[] = {
+        "\x80",              // a byte that only continues a character
+        "\xC3",              // a character cut short
+        "\xC3\xA8\xA8",      // a byte too many
+        "\xC0\xAF",          // "/" in two bytes
+        "\xE0\x80\xAF",      // and in three
+        "\xED\xA0\x80",      // half of a surrogate pair
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
+        "\xFF",
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        const std::size_t longest = longestText(field.kind);
+        std::vector<std::string> refused{repeated(letter, longest + 1)};
+        for (const std::string& bytes : notUtf8) refused.push_back("Be" + bytes + "a");
+        for (const std::string& text : refused) {
+            SCOPED_TRACE(testing::PrintToString(text.substr(0, 8)));
+            const std::string before = files();
+            EXPECT_EQ(field.send(text), "dati_non_validi");
+            EXPECT_TRUE(files() == before) << "the refused call changed the database";
+        }
+        EXPECT_NE(field.send(repeated(letter, longest)), "dati_non_validi");
+    }
+}
+
+TEST_F(Texts, WhatTheServiceHandsOutComesBackWithinTheLimits) {
+    std::vector<std::pair<TextKind, Text>> texts;
+    const auto archive = ASK(player, r_Domanda, client.getListaDomandeIniziali(player.account->Id, reply))->result;
+    for (const auto& question : archive) texts.emplace_back(TextKind::Id, question->Id);
+    const auto weekly = ASK(player, r_DomandaPacchetti, client.getListaDomandeSettimanali(reply))->result.get(0);
+    for (const auto& question : weekly->questions()) texts.emplace_back(TextKind::Id, question->Id);
+    const auto packs = ASK(player, r_MobilePacchetto, market.getAllPacchetti(16, reply))->result;
+    for (const auto& pack : packs) {
+        texts.emplace_back(TextKind::Id, pack->Id);
+        texts.emplace_back(TextKind::Id, pack->codice_prodotto_market);
+        const auto bought =
+            ASK(player, r_Domanda, market.acquistaPacchetto(pack->codice_prodotto_market, player.account->Id, reply));
+        for (const auto& question : bought->result) texts.emplace_back(TextKind::Id, question->Id);
+    }
+    const auto found = ASK(player, r_gestionale_locali, pubs.getLocali("", 1, 1000, "", reply))->result;
+    for (const auto& pub : found) {
+        texts.emplace_back(TextKind::Id, pub->Id);
+        texts.emplace_back(TextKind::Town, pub->citta);
+    }
+    // The longest code that the pub finder asks for, made of the longest names of a country and of a region.
+    const Text code = "quorvomobile-classifichelive-trovapub-venezuela-distretto capitale";
+    texts.emplace_back(TextKind::Id, code);
+    const auto photos =
+        ASK(player, r_GalleryImage, galleries.getGalleryImageByCodiceUnivoco(code, false, 16, {}, reply, {}, "jpeg"))
+            ->result;
+    for (const auto& photo : photos) texts.emplace_back(TextKind::Id, photo->idImage);
+    const Instant now = context().clock.now();
+    const auto rows = ASK(player, r_ClassificaMobileSingle,
+                          client.getClassificaSettimanale(1, 1000, now, now, false, 3, -1, "quorvo", reply))
+                          ->result->classifica;
+    for (const auto& row : rows) {
+        texts.emplace_back(TextKind::Id, row->IdUser);
+        texts.emplace_back(TextKind::Nickname, row->nickname);
+    }
+
+    ASSERT_GT(texts.size(), 700);
+    for (const auto& [kind, text] : texts) EXPECT_LE(characterCount(orEmpty(text)), longestText(kind)) << *text;
+}
+
+}  // namespace
+}  // namespace quorvo
