@@ -3,6 +3,7 @@
 #include "api/vo/SocialNews.h"
 #include "service/game/Week.h"
 #include "service/operations/Operation.h"
+#include "service/pictures/Posters.h"
 #include "service/pictures/Raster.h"
 #include "service/sample/Media.h"
 

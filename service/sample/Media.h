@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "service/pictures/Badges.h"
+#include "service/pictures/Posters.h"
 #include "service/sample/Pubs.h"
 
 namespace quorvo::service {
