@@ -120,9 +120,8 @@ r_Mobile_Bonus_User getBonusPerUtenteConnesso(Context& context) {
 }  // namespace
 
 void addGameOperations(Operations& operations) {
-    constexpr Role player = Role::SessionAndPassword;
-    offer(operations, clientDestination, "aggiornaClassificaAdUtenteSettimanaleV2", player, aggiornaClassifica);
-    offer(operations, clientDestination, "getBonusPerUtenteConnesso", player, getBonusPerUtenteConnesso);
+    offerToClient(operations, "aggiornaClassificaAdUtenteSettimanaleV2", aggiornaClassifica);
+    offerToClient(operations, "getBonusPerUtenteConnesso", getBonusPerUtenteConnesso);
 }
 
 }  // namespace quorvo::service

@@ -70,7 +70,7 @@ void addMediaOperations(Operations& operations) {
           getGalleryImages);
     offer(operations, "QuorvoAPI.Security.GestioneADV", "getAllSpotForMobile", Role::SessionAndClock,
           getAllSpotForMobile);
-    offer(operations, clientDestination, "getAllSocialNews", Role::SessionAndPassword, getAllSocialNews);
+    offerToClient(operations, "getAllSocialNews", getAllSocialNews);
 }
 
 }  // namespace quorvo::service

@@ -97,6 +97,12 @@ void offer(Operations& operations, std::string_view destination, std::string_vie
     operations.push_back({std::string(destination) + "." + std::string(method), role, run, refuse});
 }
 
+/// The app's Client sends every call with the session token and the service password.
+template <typename Function>
+void offerToClient(Operations& operations, std::string_view method, Function function) {
+    offer(operations, "QuorvoAPI.Mobile.Client", method, Role::SessionAndPassword, function);
+}
+
 /// Pages count from 1; one beyond the end is empty.
 template <typename T>
 std::span<const T> pageOf(const std::vector<T>& rows, int page, int rowsPerPage) {
@@ -105,7 +111,5 @@ std::span<const T> pageOf(const std::vector<T>& rows, int page, int rowsPerPage)
     const std::size_t first = std::min(rows.size(), static_cast<std::size_t>(page - 1) * size);
     return std::span(rows).subspan(first, std::min(size, rows.size() - first));
 }
-
-inline constexpr std::string_view clientDestination = "QuorvoAPI.Mobile.Client";
 
 }  // namespace quorvo::service

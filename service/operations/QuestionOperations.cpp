@@ -131,14 +131,13 @@ r_Domanda acquistaPacchetto(Context& context, const IdText& productCode, const I
 }  // namespace
 
 void addQuestionOperations(Operations& operations) {
-    constexpr Role player = Role::SessionAndPassword;
-    offer(operations, clientDestination, "getListaDomandeIniziali", player, getListaDomandeIniziali);
-    offer(operations, clientDestination, "getListaDomandeIniziali_v2", player, getListaDomandeIniziali_v2);
-    offer(operations, clientDestination, "getListaDomandeSettimanali", player, getListaDomandeSettimanali);
-    offer(operations, clientDestination, "resyncDomande", player, resyncDomande);
+    offerToClient(operations, "getListaDomandeIniziali", getListaDomandeIniziali);
+    offerToClient(operations, "getListaDomandeIniziali_v2", getListaDomandeIniziali_v2);
+    offerToClient(operations, "getListaDomandeSettimanali", getListaDomandeSettimanali);
+    offerToClient(operations, "resyncDomande", resyncDomande);
 
     constexpr std::string_view market = "QuorvoAPI.Mobile.GestionePacchettiDomandaMarket";
-    offer(operations, market, "getAllPacchetti", player, getAllPacchetti);
+    offer(operations, market, "getAllPacchetti", Role::SessionAndPassword, getAllPacchetti);
     offer(operations, market, "acquistaPacchetto", Role::DeveloperAndPassword, acquistaPacchetto);
 }
 

@@ -118,13 +118,12 @@ RisultatoBoolean rimuoviDaiPreferiti(Context& context, const IdText& userId) {
 }  // namespace
 
 void addRankingOperations(Operations& operations) {
-    constexpr Role player = Role::SessionAndPassword;
-    offer(operations, clientDestination, "getClassificaSettimanaleV2", player, getClassificaSettimanale);
-    offer(operations, clientDestination, "getPosizioneInClassificaSettimanaleV2", player, getPosizioneInClassifica);
-    offer(operations, clientDestination, "cercaInClassificaV2", player, cercaInClassifica);
-    offer(operations, clientDestination, "getListaClassificheSettimanali", player, getListaClassificheSettimanali);
-    offer(operations, clientDestination, "aggiungiAiPreferiti", player, aggiungiAiPreferiti);
-    offer(operations, clientDestination, "rimuoviDaiPreferiti", player, rimuoviDaiPreferiti);
+    offerToClient(operations, "getClassificaSettimanaleV2", getClassificaSettimanale);
+    offerToClient(operations, "getPosizioneInClassificaSettimanaleV2", getPosizioneInClassifica);
+    offerToClient(operations, "cercaInClassificaV2", cercaInClassifica);
+    offerToClient(operations, "getListaClassificheSettimanali", getListaClassificheSettimanali);
+    offerToClient(operations, "aggiungiAiPreferiti", aggiungiAiPreferiti);
+    offerToClient(operations, "rimuoviDaiPreferiti", rimuoviDaiPreferiti);
 }
 
 }  // namespace quorvo::service
