@@ -11,7 +11,7 @@ using enum Bonus::Kind;
 constexpr Bonus catalogue[] = {
     {RightAnswers, 1, 10, 1000, "Buona la metà", "Almeno 10 risposte esatte in una partita"},
     {RightAnswers, 2, 15, 2500, "Primo della classe", "Almeno 15 risposte esatte in una partita"},
-    {RightAnswers, 3, 20, 6000, "Percorso netto", "Tutte le 20 risposte esatte in una partita"},
+    {RightAnswers, 3, questionsPerGame, 6000, "Percorso netto", "Tutte le 20 risposte esatte in una partita"},
     {Speed, 1, 5000, 1000, "Passo svelto", "Almeno 10 risposte esatte, in media entro 5 secondi"},
     {Speed, 2, 3500, 2500, "Dito veloce", "Almeno 10 risposte esatte, in media entro 3,5 secondi"},
     {Speed, 3, 2000, 5000, "Fulmine", "Almeno 10 risposte esatte, in media entro 2 secondi"},

@@ -4,6 +4,9 @@
 
 namespace quorvo::service {
 
+/// A game of the challenge has this many questions.
+inline constexpr int questionsPerGame = 20;
+
 struct Answer {
     /// 0 is right, -1 no answer, any other value wrong.
     int kind = 0;

@@ -34,7 +34,7 @@ Ref<i_Mobile_Bonus_User> recordOf(const WonBonus& won) {
 
 /// Refuses what no game of the app can hold.
 std::vector<Answer> answersOf(const Game& game, int percentage) {
-    if (!game.data_partita || game.risposte.empty() || game.risposte.size() > 20 || percentage < 80 ||
+    if (!game.data_partita || game.risposte.empty() || game.risposte.size() > questionsPerGame || percentage < 80 ||
         percentage > 200) {
         throw Refusal{"partita_non_valida"};
     }

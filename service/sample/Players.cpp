@@ -34,7 +34,7 @@ std::string playerId(int player) {
 
 GameResult playGame(int player, Random& random) {
     const double skill = 1 - static_cast<double>(player) / playerCount;
-    std::array<Answer, 20> answers;
+    std::array<Answer, questionsPerGame> answers;
     for (Answer& answer : answers) {
         answer.kind = random.next() < 0.40 + 0.53 * skill ? 0 : 1;
         answer.ms = static_cast<int>((5800 - 3200 * skill) * (0.6 + 0.8 * random.next()));
