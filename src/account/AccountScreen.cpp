@@ -58,11 +58,13 @@ void AccountScreen::bringToCentre(Clip& panel, Action done) {
 void AccountScreen::waitFor(Action send) {
     auto& panel = add<Gioca_Registrati_CheckRegistrazione>();
     myGioca_Registrati_CheckRegistrazione = &panel;
+    waitingForCall_ = true;
     park(panel);
     step(UI_mc, offLeft(UI_mc), Ease::StrongIn, [this, &panel, send = std::move(send)] { bringToCentre(panel, send); });
 }
 
 void AccountScreen::comeBack() {
+    waitingForCall_ = false;
     step(*myGioca_Registrati_CheckRegistrazione, offRight(), Ease::StrongIn, [this] {
         myGioca_Registrati_CheckRegistrazione->remove();
         step(UI_mc, 0, Ease::StrongOut);

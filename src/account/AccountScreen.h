@@ -34,6 +34,8 @@ protected:
 
     /// True when nothing moves and no call is under way.
     bool ready() const { return canITween() && !myGioca_Registrati_CheckRegistrazione; }
+    /// From the press that starts a call until its wait panel turns back: the player may leave meanwhile.
+    bool waitingForCall() const { return waitingForCall_; }
     /// Slides the layout out and the wait panel in, and then lets `send` make the call.
     void waitFor(Action send);
     /// Slides the wait panel out and the layout back.
@@ -55,6 +57,7 @@ private:
     void bringToCentre(Clip& panel, Action done = {});
 
     const double stepSeconds_;
+    bool waitingForCall_ = false;
     Watched<Gioca_Registrati_CheckRegistrazione> myGioca_Registrati_CheckRegistrazione;
 };
 

@@ -33,8 +33,7 @@ TEST_F(Profile, ShowsTheAccountAndSavesItOnceAPasswordIsTyped) {
     typeInto("email", "NICCO@EXAMPLE.ORG");
     typeInto("password", "nuova-parola");
     tap("myRegistra_mc", 50);
-    tap("myRegistra_mc", 50);
-    back(1500);
+    tap("myRegistra_mc", 1500);
     EXPECT_EQ(saves(), 1);
     EXPECT_THAT(sent("updateAll", {0, 1, 2, 3, 4, 6}),
                 ElementsAre("NICCO@EXAMPLE.ORG", "nuova-parola", "Nicolò", "De Rossi", "Gufo", "Forlì"));
@@ -81,6 +80,20 @@ TEST_F(Profile, ARefusalIsWrittenIntoItsInputAndBlocksTheSaveUntilThatIsFilled) 
     EXPECT_EQ(text("nickname"), "già esistente");
     save();
     EXPECT_EQ(saves(), 3);
+}
+
+TEST_F(Profile, TheBackKeyWaitsWhileTheLayoutComesInAndAfterARefusal) {
+    tap("configura_mc", 100);
+    back(1000);
+    EXPECT_EQ(actualView(), "Gioca_Registrati_ModificaProfilo");
+    typeInto("password", secret);
+    gateway.refuse<r_User_Single>("updateAll", "errore_generico");
+    tap("myRegistra_mc", 750);
+    back(1000);
+    EXPECT_EQ(actualView(), "Gioca_Registrati_ModificaProfilo");
+    EXPECT_TRUE(shown("myRegistra_mc"));
+    back();
+    EXPECT_EQ(actualView(), "DashBoard");
 }
 
 TEST_F(Profile, ComesBackUnchangedFromAFailureWithoutAReason) {
