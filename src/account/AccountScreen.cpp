@@ -38,10 +38,6 @@ void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, 
     input.myText.setKeyboard(keyboard);
 }
 
-std::string AccountScreen::storedAccountId() {
-    return database().myUser ? orEmpty(database().myUser->Id) : "";
-}
-
 void AccountScreen::step(Clip& clip, double toX, Ease ease, Action done) {
     myTween1.slide(clip, toX, stepSeconds_, ease, std::move(done));
 }
@@ -78,22 +74,6 @@ void AccountScreen::confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, A
              park(panel);
              bringToCentre(panel);
          });
-}
-
-Responder<r_User_Single> AccountScreen::accountResponder(Token token, std::function<void(const Refusal&)> onResult) {
-    const Callback<const Refusal&> tell(visit_, std::move(onResult));
-    const auto store = [token, tell](const Ref<r_User_Single>& reply) {
-        if (reply->failed()) return tell(reply->errorCode());
-        if (!reply->result) return tell("");
-        QuorvoMobileDB& db = database();
-        db.myUser = reply->result;
-        db.myUser->password = "";
-        if (token == Token::Replace) db.token = db.myUser->UserSessionID;
-        db.is_registrato = true;
-        app().flushDatabase();
-        tell(std::nullopt);
-    };
-    return {app(), store, [tell](const Fault&) { tell(""); }};
 }
 
 }  // namespace quorvo

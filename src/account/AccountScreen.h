@@ -1,13 +1,11 @@
 #pragma once
 
 #include "account/AccountPanels.h"
-#include "api/Responder.h"
+#include "account/AccountStore.h"
 #include "shell/QuorvoStageTextInput.h"
 #include "shell/Widgets.h"
 
 namespace quorvo {
-
-struct r_User_Single;
 
 /// What the access screen and the two forms share: the keys around their layout, the look of their inputs, and the
 /// wait sequence of a call to the service.
@@ -18,19 +16,11 @@ public:
     virtual void leave();
 
 protected:
-    /// What a successful call does to the session token.
-    enum class Token { Replace, Keep };
-    /// Nothing after a success. Otherwise the service's error code, or "" for a fault, a lost connection or a reply
-    /// without an account.
-    using Refusal = std::optional<std::string>;
-
     /// `stepSeconds` is the time of each slide of the wait sequence.
     AccountScreen(Layout layout, double stepSeconds);
 
     QuorvoStageTextInput& takeInput(std::string_view name) { return UI_mc.take<QuorvoStageTextInput>(name); }
     static void startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard = Keyboard::Default);
-    /// The account that a login or a registration takes over from; "" when the device has none.
-    static std::string storedAccountId();
 
     /// True when nothing moves and no call is under way.
     bool ready() const { return canITween() && !myGioca_Registrati_CheckRegistrazione; }
@@ -42,8 +32,6 @@ protected:
     void comeBack();
     /// Slides the wait panel on, and the success panel in after it.
     void confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut);
-    /// Stores the account of the reply, also when the screen has been left. `onResult` runs only until then.
-    Responder<r_User_Single> accountResponder(Token token, std::function<void(const Refusal&)> onResult);
 
     Clip& UI_mc = take("UI_mc");
     HelpIcon& help_mc = UI_mc.take<HelpIcon>("help_mc");

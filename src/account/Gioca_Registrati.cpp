@@ -70,7 +70,7 @@ void Gioca_Registrati::onCheckRegistrazione_StartRegistration() {
                                   cognome.myText.text(), nickname.myText.text(), notAsked, citta.myText.text(),
                                   notAsked, notAsked, database().getIMEI(device().secureRandom), cell.myText.text(),
                                   product_id, storedAccountId(), facebook_uid, facebook_token,
-                                  accountResponder(Token::Replace, onResult));
+                                  accountResponder(visit_, SessionToken::Replace, onResult));
     });
 }
 

@@ -43,7 +43,7 @@ void Gioca_RegistratiHome::onLogin() {
             comeBack();
         };
         app().myUser.loginUserTemporaneo(email.myText.text(), password.myText.text(), storedAccountId(),
-                                         accountResponder(Token::Replace, onResult));
+                                         accountResponder(visit_, SessionToken::Replace, onResult));
     });
 }
 

@@ -39,7 +39,7 @@ void Gioca_Registrati_ModificaProfilo::onCheckRegistrazione() {
         constexpr double sesso = 0;
         app().myUser.updateAll(email.myText.text(), password.myText.text(), nome.myText.text(), cognome.myText.text(),
                                nickname.myText.text(), sesso, citta.myText.text(),
-                               accountResponder(Token::Keep, onResult));
+                               accountResponder(visit_, SessionToken::Keep, onResult));
     });
 }
 

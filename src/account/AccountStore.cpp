@@ -1,0 +1,28 @@
+#include "account/AccountStore.h"
+
+#include "shell/QuorvoMobile.h"
+
+namespace quorvo {
+
+std::string storedAccountId() {
+    return database().myUser ? orEmpty(database().myUser->Id) : "";
+}
+
+Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken token,
+                                          std::function<void(const Refusal&)> onResult) {
+    const Callback<const Refusal&> tell(listener, std::move(onResult));
+    const auto store = [token, tell](const Ref<r_User_Single>& reply) {
+        if (reply->failed()) return tell(reply->errorCode());
+        if (!reply->result) return tell("");
+        QuorvoMobileDB& db = database();
+        db.myUser = reply->result;
+        db.myUser->password = "";
+        if (token == SessionToken::Replace) db.token = db.myUser->UserSessionID;
+        db.is_registrato = true;
+        app().flushDatabase();
+        tell(std::nullopt);
+    };
+    return {app(), store, [tell](const Fault&) { tell(""); }};
+}
+
+}  // namespace quorvo

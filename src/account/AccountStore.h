@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "api/Responder.h"
+
+namespace quorvo {
+
+struct r_User_Single;
+
+/// What a successful account call does to the session token.
+enum class SessionToken { Replace, Keep };
+
+/// Nothing after a success. Otherwise the service's error code, or "" for a fault, a lost connection or a reply
+/// without an account.
+using Refusal = std::optional<std::string>;
+
+/// The account that a login or a registration takes over from; "" when the device has none.
+std::string storedAccountId();
+
+/// Hears the reply to a login, a registration or a profile save. The account it brings becomes the player's, without
+/// its password, and is written at once, also when the screen that asked has gone; `onResult` hears how the call
+/// ended for as long as `listener` lives.
+Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken token,
+                                          std::function<void(const Refusal&)> onResult);
+
+}  // namespace quorvo
