@@ -111,7 +111,7 @@ Phone::Phone(const Options& options, const Surroundings& surroundings)
     : lock_(dataDirectory(options)),
       service_(std::make_unique<Service>(options, surroundings.clock)),
       window_(windowSize(options)),
-      scene_(window_),
+      scene_(window_.screen()),
       stage_(scene_, surroundings.clock, surroundings.network, options.dpi),
       insides_(std::make_unique<Insides>(options, surroundings, service_->root)) {
     window_.feed(stage_);

@@ -116,7 +116,7 @@ struct Driver::Rig {
     NotedAudio audio{clock};
     NotedSystem system;
     Phone phone;
-    Inspector inspector{phone.scene(), *phone.window().contentItem()};
+    Inspector inspector{phone.scene()};
 };
 
 Driver::Driver(Options options, const Detour& detour) {

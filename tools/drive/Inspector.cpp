@@ -11,10 +11,6 @@ namespace quorvo {
 
 namespace {
 
-QRectF onStage(QQuickItem& item) {
-    return item.mapRectToScene(contentBounds(item));
-}
-
 struct Step {
     std::string name;
     std::optional<qsizetype> index;
@@ -30,6 +26,10 @@ Step parseStep(std::string_view text) {
 }
 
 }  // namespace
+
+QRectF Inspector::onStage(QQuickItem& item) const {
+    return item.mapRectToItem(&scene_.stageItem(), contentBounds(item));
+}
 
 std::string Inspector::classOf(const QQuickItem& item) const {
     const Clip* clip = scene_.clipOf(item);

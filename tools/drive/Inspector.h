@@ -9,7 +9,7 @@ namespace quorvo {
 /// before, with "[n]" to choose among its matches.
 class Inspector {
 public:
-    Inspector(QuickScene& scene, QQuickItem& root) : scene_(scene), root_(root) {}
+    explicit Inspector(QuickScene& scene) : scene_(scene), root_(scene.stageItem()) {}
 
     /// In drawing order.
     QList<QQuickItem*> match(std::string_view path) const;
@@ -18,6 +18,7 @@ public:
     std::vector<Shown> tree() const;
 
 private:
+    QRectF onStage(QQuickItem& item) const;
     std::string classOf(const QQuickItem& item) const;
     bool answersTo(const QQuickItem& item, const std::string& name) const;
     /// The shown objects below `parent` that `wanted` accepts, in drawing order.

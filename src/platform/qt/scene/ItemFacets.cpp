@@ -28,7 +28,7 @@ private:
 /// Qt Quick's text input has no public class, so it is reached through its properties.
 class EditorFacet final : public InputVisual {
 public:
-    explicit EditorFacet(QQuickItem& editor) : editor_(editor) {
+    EditorFacet(QQuickItem& editor, const QQuickItem& stage) : editor_(editor), stage_(stage) {
         relay_.setMapping(&editor, 0);
         QObject::connect(&editor, SIGNAL(textEdited()), &relay_, SLOT(map()));
         QObject::connect(&relay_, &QSignalMapper::mappedInt, &relay_, [this] { edited(); });
@@ -55,13 +55,14 @@ public:
     }
 
     void placeCaret(Point onStage) override {
-        const QPointF local = editor_.mapFromScene({onStage.x, onStage.y});
+        const QPointF local = editor_.mapFromItem(&stage_, QPointF(onStage.x, onStage.y));
         const auto query = QInputMethod::queryFocusObject(Qt::ImCursorPosition, local);
         if (query.isValid()) editor_.setProperty("cursorPosition", query);
     }
 
 private:
     QQuickItem& editor_;
+    const QQuickItem& stage_;
     QSignalMapper relay_;
 };
 
@@ -92,9 +93,9 @@ std::unique_ptr<TextVisual> textFacet(QQuickItem& item) {
     return label ? std::make_unique<LabelFacet>(*label) : nullptr;
 }
 
-std::unique_ptr<InputVisual> inputFacet(QQuickItem& item) {
+std::unique_ptr<InputVisual> inputFacet(QQuickItem& item, const QQuickItem& stage) {
     QQuickItem* editor = editorOf(item);
-    return editor ? std::make_unique<EditorFacet>(*editor) : nullptr;
+    return editor ? std::make_unique<EditorFacet>(*editor, stage) : nullptr;
 }
 
 std::unique_ptr<PictureVisual> pictureFacet(QQuickItem& item) {

@@ -108,12 +108,12 @@ Rect ItemVisual::bounds() const {
 }
 
 Point ItemVisual::toStage(Point local) const {
-    const QPointF point = item_.mapToScene({local.x, local.y});
+    const QPointF point = item_.mapToItem(&scene_.stageItem(), QPointF(local.x, local.y));
     return {point.x(), point.y()};
 }
 
 Point ItemVisual::fromStage(Point onStage) const {
-    const QPointF point = item_.mapFromScene({onStage.x, onStage.y});
+    const QPointF point = item_.mapFromItem(&scene_.stageItem(), QPointF(onStage.x, onStage.y));
     return {point.x(), point.y()};
 }
 
@@ -181,7 +181,7 @@ std::unique_ptr<TextVisual> ItemVisual::asText() {
 }
 
 std::unique_ptr<InputVisual> ItemVisual::asInput() {
-    return inputFacet(item_);
+    return inputFacet(item_, scene_.stageItem());
 }
 
 std::unique_ptr<PictureVisual> ItemVisual::asPicture() {

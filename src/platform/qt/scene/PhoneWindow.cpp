@@ -8,21 +8,15 @@
 
 namespace quorvo {
 
-namespace {
-
-Point toPoint(QPointF point) {
-    return {point.x(), point.y()};
-}
-
-}  // namespace
-
 PhoneWindow::PhoneWindow(QSize size) {
     setTitle("Quorvo Mobile");
     setColor(QColor(0x1E, 0x12, 0x0A));
-    // Screens lay themselves out once, as on a phone.
+    screen_.setSize(size);
+    screen_.setTransformOrigin(QQuickItem::TopLeft);
+    // What has slid off the phone's edge stays out of sight beside it.
+    screen_.setClip(true);
+    screen_.setParentItem(contentItem());
     resize(size);
-    setMinimumSize(size);
-    setMaximumSize(size);
     connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (stage_) stage_->setActive(state != Qt::WindowMinimized);
     });
@@ -52,8 +46,16 @@ bool PhoneWindow::event(QEvent* event) {
     }
 }
 
+void PhoneWindow::resizeEvent(QResizeEvent* event) {
+    QQuickWindow::resizeEvent(event);
+    // The scene graph draws the scaled items at the size shown, so text and art stay sharp.
+    fit_ = fitInto({screen_.width(), screen_.height()}, {static_cast<double>(width()), static_cast<double>(height())});
+    screen_.setScale(fit_.scale);
+    screen_.setPosition({fit_.offset.x, fit_.offset.y});
+}
+
 bool PhoneWindow::onMouse(const QMouseEvent& event) {
-    const Point at = toPoint(event.position());
+    const Point at = toStage(event.position());
     if (event.type() == QEvent::MouseMove) {
         stage_->move(at);
     } else if (event.button() == Qt::LeftButton) {
@@ -76,7 +78,7 @@ bool PhoneWindow::onTouch(const QTouchEvent& event) {
     }
     pinchSpan_ = 0;
     const Point at =
-        points.isEmpty() || event.type() == QEvent::TouchCancel ? Point{-1, -1} : toPoint(points[0].position());
+        points.isEmpty() || event.type() == QEvent::TouchCancel ? Point{-1, -1} : toStage(points[0].position());
     if (event.type() == QEvent::TouchBegin) {
         stage_->press(at);
     } else {
@@ -105,7 +107,7 @@ bool PhoneWindow::onKey(QKeyEvent& event) {
 
 bool PhoneWindow::onZoom(QPointF at, qreal levels) {
     zoom_ += levels;
-    if (std::abs(zoom_) >= 1) stage_->zoom(toPoint(at), std::exchange(zoom_, 0) > 0 ? 1 : -1);
+    if (std::abs(zoom_) >= 1) stage_->zoom(toStage(at), std::exchange(zoom_, 0) > 0 ? 1 : -1);
     return true;
 }
 

@@ -15,10 +15,8 @@ QList<QQuickItem*> inDrawingOrder(const QQuickItem& item) {
     return children;
 }
 
-QuickScene::QuickScene(QQuickWindow& window)
-    : window_(window),
-      size_{static_cast<double>(window.width()), static_cast<double>(window.height())},
-      facts_(new StageFacts) {
+QuickScene::QuickScene(QQuickItem& stage)
+    : stage_(stage), size_{stage.width(), stage.height()}, facts_(new StageFacts) {
     facts_->setParent(&engine_);
     facts_->scale = size_.width / referenceWidth;
     facts_->height = size_.height / facts_->scale;
@@ -26,7 +24,7 @@ QuickScene::QuickScene(QQuickWindow& window)
 }
 
 std::unique_ptr<Visual> QuickScene::root() {
-    return std::make_unique<ItemVisual>(*this, *window_.contentItem(), "");
+    return std::make_unique<ItemVisual>(*this, stage_, "");
 }
 
 std::unique_ptr<Visual> QuickScene::create(std::string_view layout) {
@@ -50,13 +48,13 @@ void QuickScene::setClock(double elapsedMs) {
 
 QQuickItem* QuickScene::itemAt(Point onStage) const {
     if (!Rect{0, 0, size_.width, size_.height}.contains(onStage)) return nullptr;
-    return hit(*window_.contentItem(), {onStage.x, onStage.y});
+    return hit(stage_, {onStage.x, onStage.y});
 }
 
 QQuickItem* QuickScene::hit(QQuickItem& item, QPointF onStage) const {
     if (!item.isVisible() || !item.isEnabled()) return nullptr;
     item.ensurePolished();
-    const bool inside = QRectF(QPointF(), item.size()).contains(item.mapFromScene(onStage));
+    const bool inside = QRectF(QPointF(), item.size()).contains(item.mapFromItem(&stage_, onStage));
     if (item.clip() && !inside) return nullptr;
 
     const QList<QQuickItem*> children = inDrawingOrder(item);

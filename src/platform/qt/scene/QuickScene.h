@@ -3,7 +3,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <map>
 #include <unordered_map>
 
@@ -13,10 +12,11 @@ namespace quorvo {
 
 class StageFacts;
 
-/// The scene graph on Qt Quick, drawn in a window.
+/// The scene graph on Qt Quick, drawn into an item whose size is the stage's. Points on the stage are in that item's
+/// units, whatever its place and scale in the window.
 class QuickScene final : public Scene {
 public:
-    explicit QuickScene(QQuickWindow& window);
+    explicit QuickScene(QQuickItem& stage);
 
     Size size() const override { return size_; }
     std::unique_ptr<Visual> root() override;
@@ -29,6 +29,7 @@ public:
     Clip* clipOf(const QQuickItem& item) const;
     Clip* nearestClip(const QQuickItem* item) const;
     bool isLayoutRoot(const QQuickItem& item) const;
+    QQuickItem& stageItem() const { return stage_; }
 
     void bind(const QQuickItem& item, Clip& clip, bool layoutRoot) { clips_[&item] = {&clip, layoutRoot}; }
     void unbind(const QQuickItem& item) { clips_.erase(&item); }
@@ -41,7 +42,7 @@ private:
 
     QQuickItem* hit(QQuickItem& item, QPointF onStage) const;
 
-    QQuickWindow& window_;
+    QQuickItem& stage_;
     Size size_;
     QQmlEngine engine_;
     StageFacts* facts_;
