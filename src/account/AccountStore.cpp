@@ -4,6 +4,13 @@
 
 namespace quorvo {
 
+Objection objectionIn(const Refusal& refusal) {
+    if (refusal == "nickname_gia_esistente") return Objection::NicknameTaken;
+    if (refusal == "email_gia_esistente") return Objection::EmailTaken;
+    if (refusal == "place_not_found") return Objection::UnknownTown;
+    return Objection::None;
+}
+
 std::string storedAccountId() {
     return database().myUser ? orEmpty(database().myUser->Id) : "";
 }

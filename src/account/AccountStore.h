@@ -16,6 +16,11 @@ enum class SessionToken { Replace, Keep };
 /// without an account.
 using Refusal = std::optional<std::string>;
 
+/// What the service refuses in a registration or a profile that the player can put right.
+enum class Objection { None, NicknameTaken, EmailTaken, UnknownTown };
+/// `None` also for a success and for any other refusal.
+Objection objectionIn(const Refusal& refusal);
+
 /// The account that a login or a registration takes over from; "" when the device has none.
 std::string storedAccountId();
 

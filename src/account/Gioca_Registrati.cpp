@@ -79,14 +79,15 @@ void Gioca_Registrati::onResult_registraUser(const Refusal& refusal) {
         return confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Registrati,
                        [this] { myGioca_RegistratiHome.myGioca.onBackToGiocaFromRegistrazioneOK(); });
     }
-    if (refusal == "nickname_gia_esistente") {
-        alert(
-            "Nickname già esistente. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
-            "stesso nome");
-    } else if (refusal == "email_gia_esistente") {
-        alert("Email già esistente");
-    } else if (refusal == "place_not_found") {
-        alert("Città non trovata");
+    switch (objectionIn(refusal)) {
+        case Objection::NicknameTaken:
+            alert(
+                "Nickname già esistente. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
+                "stesso nome");
+            break;
+        case Objection::EmailTaken: alert("Email già esistente"); break;
+        case Objection::UnknownTown: alert("Città non trovata"); break;
+        case Objection::None: break;
     }
     comeBack();
 }

@@ -48,12 +48,11 @@ void Gioca_Registrati_ModificaProfilo::onResult_registraUser(const Refusal& refu
         return confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode::Aggiornamento,
                        [this] { onBackToAggiornaProfiloFromRegistrazioneOK(); });
     }
-    if (refusal == "nickname_gia_esistente") {
-        nickname.setErrore("già esistente");
-    } else if (refusal == "email_gia_esistente") {
-        email.setErrore("già esistente");
-    } else if (refusal == "place_not_found") {
-        citta.setErrore("città non trovata");
+    switch (objectionIn(refusal)) {
+        case Objection::NicknameTaken: nickname.setErrore("già esistente"); break;
+        case Objection::EmailTaken: email.setErrore("già esistente"); break;
+        case Objection::UnknownTown: citta.setErrore("città non trovata"); break;
+        case Objection::None: break;
     }
     comeBack();
 }
