@@ -14,6 +14,12 @@ void alert(std::string_view message) {
     device().dialogs.alert("Quorvo Mobile", message);
 }
 
+/// Told whenever the nickname is in question, since it cannot be changed afterwards.
+std::string aboutNickname(std::string_view first) {
+    return std::string(first) +
+           " Attenzione il Nickname non è sostituibile e non possono essercene due con lo stesso nome";
+}
+
 void onFacebookEvent() {
     device().social.requestMyProfile();
 }
@@ -42,19 +48,16 @@ void Gioca_Registrati::myOnBack() {
 }
 
 void Gioca_Registrati::onCheckRegistrazione() {
-    const std::string_view objection = firstObjection();
+    const std::string objection = firstObjection();
     objection.empty() ? onCheckRegistrazione_StartRegistration() : alert(objection);
 }
 
-std::string_view Gioca_Registrati::firstObjection() const {
+std::string Gioca_Registrati::firstObjection() const {
     if (nome.isInErrore()) return "Nome obbligatorio";
     if (cognome.isInErrore()) return "Cognome obbligatorio";
     if (citta.isInErrore()) return "Città obbligatoria";
     if (cell.isInErrore()) return "Cellulare obbligatorio";
-    if (nickname.isInErrore()) {
-        return "Nickname obbligatorio. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
-               "stesso nome";
-    }
+    if (nickname.isInErrore()) return aboutNickname("Nickname obbligatorio.");
     if (email.isInErrore()) return "Email obbligatoria";
     if (!isValidEmail(email.myText.text())) return "Email non corretta";
     if (password.isInErrore()) return "Password non corretta";
@@ -80,11 +83,7 @@ void Gioca_Registrati::onResult_registraUser(const Refusal& refusal) {
                        [this] { myGioca_RegistratiHome.myGioca.onBackToGiocaFromRegistrazioneOK(); });
     }
     switch (objectionIn(refusal)) {
-        case Objection::NicknameTaken:
-            alert(
-                "Nickname già esistente. Attenzione il Nickname non è sostituibile e non possono essercene due con lo "
-                "stesso nome");
-            break;
+        case Objection::NicknameTaken: alert(aboutNickname("Nickname già esistente.")); break;
         case Objection::EmailTaken: alert("Email già esistente"); break;
         case Objection::UnknownTown: alert("Città non trovata"); break;
         case Objection::None: break;

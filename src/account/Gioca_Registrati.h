@@ -20,7 +20,7 @@ public:
 private:
     void onCheckRegistrazione() override;
     /// The alert for the first input that is not as it should be; "" when all are.
-    std::string_view firstObjection() const;
+    std::string firstObjection() const;
     void onCheckRegistrazione_StartRegistration();
     void onResult_registraUser(const Refusal& refusal);
     void onFacebookResponse(const SocialProfile& profile);
