@@ -29,6 +29,15 @@ void AccountScreen::leave() {
     hideIfAside(myGioca_Registrati_CheckRegistrazione);
 }
 
+void AccountScreen::leaveToTheLeft(Action done) {
+    leave();
+    // A call's wait may have stopped its panel anywhere on the way.
+    if (Clip* panel = myGioca_Registrati_CheckRegistrazione; panel && panel->visible()) {
+        slide(myTween2, *panel, offLeft(*panel), Ease::StrongIn);
+    }
+    slide(myTween1, UI_mc, offLeft(UI_mc), Ease::StrongIn, std::move(done));
+}
+
 void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard) {
     input.PROMPT = std::move(prompt);
     input.PROMPT_COLOR = 0xCCCCCC;

@@ -32,6 +32,8 @@ protected:
     void comeBack();
     /// Slides the wait panel on, and the success panel in after it.
     void confirm(Gioca_Registrati_CheckRegistrazione_OK::Mode mode, Action wayOut);
+    /// Leaves, sliding the layout off to the left and a wait panel on the stage with it.
+    void leaveToTheLeft(Action done);
 
     Clip& UI_mc = take("UI_mc");
     HelpIcon& help_mc = UI_mc.take<HelpIcon>("help_mc");

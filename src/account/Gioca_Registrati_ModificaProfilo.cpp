@@ -60,8 +60,7 @@ void Gioca_Registrati_ModificaProfilo::onResult_registraUser(const Refusal& refu
 void Gioca_Registrati_ModificaProfilo::myOnBack() {
     // A call's slides do not hold the player back; those of the way in and of an error's return do.
     if (!canITween() && !waitingForCall()) return;
-    leave();
-    slide(myTween1, UI_mc, offLeft(UI_mc), Ease::StrongIn, [this] {
+    leaveToTheLeft([this] {
         disposeAllText();
         app().openDashBoard();
     });
