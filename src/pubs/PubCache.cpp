@@ -27,10 +27,4 @@ void downloadPubs(const Callback<bool>& done) {
     app().myLocali.getLocali("", 1, pubsPerPage, "", {app(), myOnLocali_Result, [done](const Fault&) { done(false); }});
 }
 
-void noteVote(QuorvoMobileDB& database, const Text& pubId, const Text& userId, const Rating& vote) {
-    for (const auto& pub : database.myLocali) {
-        if (pub->Id == pubId) copyMarks(vote, ensureRating(pub->myGestionale_locali_statistiche, userId));
-    }
-}
-
 }  // namespace quorvo

@@ -1,6 +1,5 @@
 #include "pubs/TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale.h"
 
-#include "pubs/PubCache.h"
 #include "pubs/TrovaPub_Home_Regione.h"
 #include "shell/QuorvoMobile.h"
 
@@ -38,28 +37,20 @@ void VotaLocale::setData(TrovaPub_Home_Regione_Item& row) {
 }
 
 void VotaLocale::showMarks() {
-    const Ref<Rating> listed = ownEntry();
-    Rating own = listed ? *listed : Rating();
-    if (const auto sent = sent_.find(pub().Id); sent != sent_.end()) own = sent->second;
-    if (listed) copyMarks(own, *listed);
+    const Rating own = player_ ? votes_.marksFor(pub(), player_->Id) : Rating();
     for (const Line& line : lines_) line.own.setStars(starsOf(own, line.category));
     refreshMediaLocale();
-}
-
-Ref<Rating> VotaLocale::ownEntry() const {
-    return player_ ? findRating(pub().myGestionale_locali_statistiche, player_->Id) : nullptr;
 }
 
 void VotaLocale::onVota(Votazione& control, int stars) {
     if (!player_) return;
     control.setStars(stars);
 
-    Rating& vote = sent_[pub().Id];
+    Rating vote;
     for (const Line& line : lines_) vote.*line.category.mark = line.own.stars();
     app().myLocali.votaLocale(pub().Id, vote.cucina, vote.impiantovideo, vote.servizio, vote.audio, vote.prezzi,
                               vote.presentatore, vote.tecnico);
-    if (const Ref<Rating> listed = ownEntry()) copyMarks(vote, *listed);
-    noteVote(database(), pub().Id, player_->Id, vote);
+    votes_.record(pub(), player_->Id, vote);
     sound_Click();
     refreshMediaLocale();
 }

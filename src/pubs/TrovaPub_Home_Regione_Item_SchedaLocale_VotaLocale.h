@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "api/vo/User.h"
 #include "platform/display/TextField.h"
-#include "pubs/Ratings.h"
+#include "pubs/PubVotes.h"
 #include "shell/TNavigationBase.h"
 
 namespace quorvo {
@@ -23,8 +21,7 @@ public:
     Signal<int> myOnVota;
 };
 
-/// The vote tab: the player's stars for each category, beside everybody's average. Every press sends all seven
-/// marks, so stars that showed older marks than the service has would undo a vote.
+/// The vote tab: the player's stars for each category, beside everybody's average. Every press sends all seven marks.
 class TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale final : public TNavigationBase {
 public:
     explicit TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale(Layout layout);
@@ -46,15 +43,13 @@ private:
     void refreshMediaLocale();
     /// Read anew each time: the full record may take the place of the listed one while this tab shows.
     i_gestionale_locali& pub() const;
-    Ref<Rating> ownEntry() const;
 
     TextField& voti_txt = take<TextField>("voti_txt");
     std::vector<Line> lines_;
     Watched<TrovaPub_Home_Regione_Item> row_;
     /// Null when the device has no account to vote with.
     Ref<i_User> player_;
-    /// The latest vote of this visit for each pub. A record that was asked for before it does not hold it.
-    std::map<Text, Rating> sent_;
+    PubVotes votes_;
 };
 
 }  // namespace quorvo

@@ -136,6 +136,7 @@ TEST_F(PubCard, NoPressUndoesAnEarlierVoteWheneverTheFullRecordComes) {
     openLazio();
     // The record that comes was asked for before this vote.
     voteBeforeTheRecord("cucina/a4");
+    EXPECT_EQ(stars("cucina"), 4);
     openTab(Notes);
     openTab(Vote);
     tap("audio/a2");
@@ -150,6 +151,8 @@ TEST_F(PubCard, NoPressUndoesAnEarlierVoteWheneverTheFullRecordComes) {
     openLazio();
     voteBeforeTheRecord("prezzi/a1");
     EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 2, 1, 0, 0));
+    // The full record's own entry has taken this vote too: the average is of another rater's 5 and this 1.
+    EXPECT_EQ(stars("media_prezzi_mc"), 3);
 
     // As if they had been cast on another phone.
     openFinder();
