@@ -4,6 +4,7 @@
 
 #include "platform/Letters.h"
 #include "pubs/PubCache.h"
+#include "pubs/PubDownload.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
