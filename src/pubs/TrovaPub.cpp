@@ -17,7 +17,7 @@ struct TrovaPub::Country {
     static const std::array<Country, 6> all;
 };
 
-// The first is the one that opens. The service files England under "UK".
+// The first is the one that opens. The service files England under "UK". The header places the buttons.
 const std::array<TrovaPub::Country, 6> TrovaPub::Country::all{{
     {"IT", "Italia", "png"},
     {"ES", "Spagna"},
@@ -32,7 +32,9 @@ TrovaPub::TrovaPub() : TNavigationBase("pubs/TrovaPub") {
         onPress(take(key), [this] { myOnBack(); });
     }
     for (const Country& country : Country::all) {
-        onPress(countryButton(country), [this, &country] { openLingua(country); });
+        Clip& button = countryButton(country);
+        button.take<TextField>("titolo_txt").setText(country.titolo);
+        onPress(button, [this, &country] { openLingua(country); });
     }
     onPress(switch_map_mc, [this] { myOnSwitchMap(); });
     find_txt.focusIn.connect(*this, [this] { myOnChangeTextLocale_FocusIn(); });

@@ -1,4 +1,5 @@
 #include "PubsTest.h"
+#include "platform/Letters.h"
 
 namespace quorvo {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(Finder, EachFlagOpensItsCountryWithoutAnotherDownload) {
         EXPECT_EQ(gateway.calls(previewCall).back().argument<Text>(4), "jpeg");
         passPreview();
         EXPECT_EQ(firstRegion(), region);
+        EXPECT_EQ(lowerCase(text("TrovaPub_Pulsante_" + code + "_mc/titolo_txt")), title);
         EXPECT_NEAR(driver().get("cursore_mc").area.centre().x,
                     driver().get("TrovaPub_Pulsante_" + code + "_mc").area.centre().x, 1);
     }

@@ -1,11 +1,10 @@
 import Kit
 
-// A flag over its country's name.
+// A flag over its country's name, which the screen gives it.
 Item {
     id: button
 
     property string code
-    property alias title: title.text
     property int place
     // 2 when it is the open country.
     property int frame: 1
@@ -19,7 +18,7 @@ Item {
     // Rounds the flag's corners off.
     Box { x: 5; y: 2; width: 42; height: 30; radius: 7; borderWidth: 3; borderColor: Theme.slate }
     Label {
-        id: title
+        objectName: "titolo_txt"
         y: 32; width: button.width; height: 14
         align: Qt.AlignHCenter
         size: 10; medium: true

@@ -23,12 +23,12 @@ Box {
         y: 97
         visible: header.frame === 1
 
-        CountryButton { place: 0; code: "IT"; title: "Italia" }
-        CountryButton { place: 1; code: "PT"; title: "Portogallo" }
-        CountryButton { place: 2; code: "ES"; title: "Spagna" }
-        CountryButton { place: 3; code: "UK"; title: "Inghilterra" }
-        CountryButton { place: 4; code: "PL"; title: "Polonia" }
-        CountryButton { place: 5; code: "VE"; title: "Venezuela" }
+        CountryButton { place: 0; code: "IT" }
+        CountryButton { place: 1; code: "PT" }
+        CountryButton { place: 2; code: "ES" }
+        CountryButton { place: 3; code: "UK" }
+        CountryButton { place: 4; code: "PL" }
+        CountryButton { place: 5; code: "VE" }
         Item {
             objectName: "cursore_mc"
             x: 30; y: 50
