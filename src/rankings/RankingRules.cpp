@@ -8,10 +8,30 @@
 
 namespace quorvo {
 
+namespace {
+
+/// The two names of each player category, which the service numbers from 0.
+struct CategoryNames {
+    std::string_view title;
+    std::string_view name;
+};
+
+constexpr std::array<CategoryNames, categoryCount> categories{{
+    {"Esordienti", "Esordiente"},
+    {"Appassionati", "Appassionato"},
+    {"Esperti", "Esperto"},
+    {"Professionisti", "Professionista"},
+    {"Campioni", "Campione"},
+}};
+
+}  // namespace
+
 std::string_view categoryTitle(int categoria) {
-    static constexpr std::array<std::string_view, categoryCount> titles{"Esordienti", "Appassionati", "Esperti",
-                                                                        "Professionisti", "Campioni"};
-    return titles.at(categoria);
+    return categories.at(categoria).title;
+}
+
+std::string_view categoryName(int categoria) {
+    return categoria >= 0 && categoria < categoryCount ? categories.at(categoria).name : std::string_view();
 }
 
 std::optional<int> categoryOf(const i_ClassificaMobileSingle& row) {

@@ -11,8 +11,10 @@ using WeeklyRows = RefList<i_ClassificaMobileSingle>;
 
 inline constexpr int categoryCount = 5;
 
-/// "Esordienti" for 0.
+/// Over a category's ranking: "Esordienti" for 0.
 std::string_view categoryTitle(int categoria);
+/// Of one player: "Esordiente" for 0; "" for a number that is no category.
+std::string_view categoryName(int categoria);
 /// The row's category; nothing when it is none of the five.
 std::optional<int> categoryOf(const i_ClassificaMobileSingle& row);
 /// The category whose ranking opens first: the player's own or, without one, the middle one.

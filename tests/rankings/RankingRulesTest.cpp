@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "shell/Formats.h"
 
 namespace quorvo {
@@ -29,6 +31,12 @@ TEST(RankingRules, ThePlayersOwnCategoryOpensFirstIfItHasATab) {
         EXPECT_EQ(openingCategory({{}, makeRef<i_ClassificaMobileSingle_result>({.classifica = rows})}), expected);
     }
     EXPECT_EQ(openingCategory({}), 2);
+}
+
+TEST(RankingRules, OnlyTheFiveCategoriesNameAPlayer) {
+    EXPECT_EQ(categoryName(0), "Esordiente");
+    EXPECT_EQ(categoryName(4), "Campione");
+    for (const int none : {-1, 5, INT_MIN}) EXPECT_EQ(categoryName(none), "") << none;
 }
 
 TEST(RankingRules, PointsAreGroupedAndRoundedAsAWhole) {

@@ -1,18 +1,8 @@
 #include "api/Entity/Mobile/PartiteSettimanali/vo/Classifica.h"
 
-#include <array>
-
 #include "api/Members.h"
 
 namespace quorvo {
-
-std::string categoryName(double categoria) {
-    static constexpr std::array names{"Esordiente", "Appassionato", "Esperto", "Professionista", "Campione"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (categoria == static_cast<double>(i)) return names[i];
-    }
-    return {};
-}
 
 QUORVO_RECORD(i_ClassificaMobileSingle, "QuorvoAPI.Entity.Mobile.PartiteSettimanali.i_ClassificaMobileSingle",
               FIELD(IdUser), FIELD(nickname), FIELD(nome), FIELD(cognome), FIELD(punteggio), FIELD(numero_partite),

@@ -59,7 +59,4 @@ struct r_ListaClassificheSettimanaliMobile : Envelope {
     static const amf::Class& wire();
 };
 
-/// The name of a player category, 0 to 4; "" for any other value.
-std::string categoryName(double categoria);
-
 }  // namespace quorvo
