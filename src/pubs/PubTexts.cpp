@@ -1,5 +1,7 @@
 #include "pubs/PubTexts.h"
 
+#include <array>
+
 #include "platform/display/Geometry.h"
 #include "platform/display/Html.h"
 #include "shell/Formats.h"
@@ -30,6 +32,22 @@ std::string html(const Text& field) {
 
 }  // namespace
 
+std::string getSiGiocaIl(const i_gestionale_locali& pub, bool completo) {
+    if (pub.stato_serate == kSeratePaused) return "in pausa";
+    if (pub.stato_serate != kSeratePlaying) return "inaug.";
+
+    static constexpr std::array names{"Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"};
+    const std::array evenings{pub.Lu.get(), pub.Ma.get(), pub.Me.get(), pub.Gi.get(),
+                              pub.Ve.get(), pub.Sa.get(), pub.Do.get()};
+    std::string days;
+    for (std::size_t day = 0; day < evenings.size(); ++day) {
+        if (!evenings[day] || !evenings[day]->giorno_di_lavoro) continue;
+        if (!days.empty()) days += '-';
+        days += completo ? std::string(names[day]) : std::string(names[day], 3);
+    }
+    return days;
+}
+
 std::string addressLine(const i_gestionale_locali& pub) {
     return orEmpty(pub.indirizzo) + " - " + orEmpty(pub.citta);
 }
@@ -53,7 +71,7 @@ std::string infoText(const i_gestionale_locali& pub, InfoKind kind, int stageWid
     const int size = kind == InfoKind::Card ? 15 : 14;
     std::string text = "<font size=\"" + shortestText(size * stageWidth / referenceWidth) + "\">";
     text += "<b>" + html(pub.nome_locale) + "</b><br/>";
-    text += "Quando si gioca: " + pub.getSiGiocaIl(true) + "<br/>";
+    text += "Quando si gioca: " + getSiGiocaIl(pub, true) + "<br/>";
     text += "Indirizzo: " + html(pub.indirizzo) + " " + html(pub.cap) + " " + html(pub.citta) + "<br/>";
     text += "Tel: " + html(pub.telefono);
     if (kind != InfoKind::Card) text += "<br/><br/>";

@@ -7,6 +7,8 @@
 
 namespace quorvo {
 
+/// The days on which it plays, as "Mar-Ven" or in full; or why it does not.
+std::string getSiGiocaIl(const i_gestionale_locali& pub, bool completo = false);
 /// "Via dei Curiosi 1 - Milano"
 std::string addressLine(const i_gestionale_locali& pub);
 /// The phone number without its separators.

@@ -8,7 +8,7 @@ void TrovaPub_Home_Regione_Item::setData(int width, Ref<i_gestionale_locali> pub
                                          const Signal<TrovaPub_Home_Regione_Item&>& OnClick) {
     take<TextField>("nome_txt").setText(orEmpty(pub->nome_locale));
     take<TextField>("provincia_txt").setText(orEmpty(pub->provincia));
-    take<TextField>("giorni_txt").setText(pub->getSiGiocaIl());
+    take<TextField>("giorni_txt").setText(getSiGiocaIl(*pub));
     take<TextField>("telefono_txt").setText("Tel. " + orEmpty(pub->telefono));
     indirizzo_txt.setText(addressLine(*pub));
     setFrame(pub->stato_serate == kSeratePlaying ? "playing" : "waiting");

@@ -149,18 +149,5 @@ TEST(Partita, ScoresAndCountsItsAnswers) {
     }
 }
 
-TEST(Locale, TellsItsPlayingDays) {
-    const auto playing = makeRef<i_brumetta_locali_infoperserata>({.giorno_di_lavoro = true});
-    i_gestionale_locali pub{.stato_serate = 1, .Lu = makeRef<i_brumetta_locali_infoperserata>()};
-    EXPECT_EQ(pub.getSiGiocaIl(), "");
-    pub.Do = pub.Me = pub.Ma = playing;
-    EXPECT_EQ(pub.getSiGiocaIl(), "Mar-Mer-Dom");
-    EXPECT_EQ(pub.getSiGiocaIl(true), "Martedì-Mercoledì-Domenica");
-    pub.stato_serate = 2;
-    EXPECT_EQ(pub.getSiGiocaIl(), "in pausa");
-    pub.stato_serate = 3;
-    EXPECT_EQ(pub.getSiGiocaIl(), "inaug.");
-}
-
 }  // namespace
 }  // namespace quorvo

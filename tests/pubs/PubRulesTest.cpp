@@ -58,6 +58,19 @@ TEST(PubRules, RegionsIgnoreLetterCaseAndLeaveOutPubsWithoutAState) {
     EXPECT_EQ(idsOf(pubs), "dcbea");
 }
 
+TEST(PubRules, APubTellsItsPlayingDays) {
+    const auto playing = makeRef<i_brumetta_locali_infoperserata>({.giorno_di_lavoro = true});
+    i_gestionale_locali pub{.stato_serate = 1, .Lu = makeRef<i_brumetta_locali_infoperserata>()};
+    EXPECT_EQ(getSiGiocaIl(pub), "");
+    pub.Do = pub.Me = pub.Ma = playing;
+    EXPECT_EQ(getSiGiocaIl(pub), "Mar-Mer-Dom");
+    EXPECT_EQ(getSiGiocaIl(pub, true), "Martedì-Mercoledì-Domenica");
+    pub.stato_serate = 2;
+    EXPECT_EQ(getSiGiocaIl(pub), "in pausa");
+    pub.stato_serate = 3;
+    EXPECT_EQ(getSiGiocaIl(pub), "inaug.");
+}
+
 TEST(PubRules, StoredPubsAreFreshForLessThanADay) {
     constexpr std::int64_t day = 86'400'000;
     QuorvoMobileDB database{.myLocaliDataDownload = Instant{1000}};

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "ServiceTest.h"
@@ -27,7 +29,10 @@ TEST_F(Pubs, TheyCoverSixCountriesAndEveryStateOfTheEvenings) {
     for (const auto& pub : all()) {
         countries.insert(orEmpty(pub->nazione));
         states.insert(pub->stato_serate);
-        EXPECT_NE(pub->getSiGiocaIl(), "");
+        const std::array evenings{pub->Lu, pub->Ma, pub->Me, pub->Gi, pub->Ve, pub->Sa, pub->Do};
+        const bool playsSomeEvening =
+            std::ranges::any_of(evenings, [](const auto& evening) { return evening && evening->giorno_di_lavoro; });
+        EXPECT_TRUE(playsSomeEvening || pub->stato_serate != kSeratePlaying) << orEmpty(pub->Id);
         EXPECT_NE(orEmpty(pub->geoname_address->state), "");
         EXPECT_EQ(pub->stato_locale, 0);
         EXPECT_EQ(pub->posizione.size(), 2);

@@ -1,25 +1,8 @@
 #include "api/vo/Locale.h"
 
-#include <array>
-
 #include "api/Members.h"
 
 namespace quorvo {
-
-std::string i_gestionale_locali::getSiGiocaIl(bool completo) const {
-    if (stato_serate == kSeratePaused) return "in pausa";
-    if (stato_serate != kSeratePlaying) return "inaug.";
-
-    static constexpr std::array names{"Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"};
-    const std::array evenings{Lu.get(), Ma.get(), Me.get(), Gi.get(), Ve.get(), Sa.get(), Do.get()};
-    std::string days;
-    for (std::size_t day = 0; day < evenings.size(); ++day) {
-        if (!evenings[day] || !evenings[day]->giorno_di_lavoro) continue;
-        if (!days.empty()) days += '-';
-        days += completo ? std::string(names[day]) : std::string(names[day], 3);
-    }
-    return days;
-}
 
 QUORVO_RECORD(i_gestionale_locali_statistiche, "QuorvoAPI.i_gestionale_locali_statistiche", FIELD(UserId),
               FIELD(cucina), FIELD(impiantovideo), FIELD(servizio), FIELD(audio), FIELD(prezzi), FIELD(presentatore),

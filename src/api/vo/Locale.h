@@ -110,8 +110,6 @@ struct i_gestionale_locali {
     Date data_fine_attivita;
     Ref<SocialInfo> mySocialInfo;
 
-    /// The days on which it plays, as "Mar-Ven" or in full; or why it does not.
-    std::string getSiGiocaIl(bool completo = false) const;
     static const amf::Class& wire();
 };
 
