@@ -4,12 +4,6 @@
 
 namespace quorvo {
 
-namespace {
-
-constexpr int logoFrames = 90;
-
-}  // namespace
-
 void DashBoard::start() {
     calculateScaleFactorWH(background_legno);
     myDashBoard_Pulsantiera.scaleToWidth(stage().width() - 30);
@@ -54,7 +48,8 @@ void DashBoard::onMovePulsantiera() {
     logo_animazione_mc.setVisible(uncovered);
     startSoundBase(uncovered ? "SoundBase_UnIdeaBrumetta" : "SoundBase_PulsDashBoard");
     const auto show = [this](double frame) { logo_animazione_mc.setFrame(static_cast<int>(frame)); };
-    myTween3.start(1, uncovered ? logoFrames : 1, logoFrames * Stage::frameMs / 1000, Ease::Linear, show);
+    const int frames = logo_animazione_mc.frameCount();
+    myTween3.start(1, uncovered ? frames : 1, frames * Stage::frameMs / 1000, Ease::Linear, show);
 }
 
 void DashBoard::onSelectedBottone(const Section& section) {

@@ -62,6 +62,7 @@ TEST_F(Home, TheKeypadFollowsTheFingerAndUncoversTheLogo) {
     driver().move({from.x, from.y * 0.2});
     wait(2000);
     EXPECT_TRUE(shown("logo_animazione_mc"));
+    EXPECT_EQ(frame("logo_animazione_mc"), 90);
     EXPECT_EQ(driver().state().track, "SoundBase_UnIdeaBrumetta");
     snapshot("home-logo");
 

@@ -4,9 +4,10 @@ import Kit
 Item {
     id: logo
 
-    // 1 to 90
+    // The home screen plays it from 1 to `frames`.
+    readonly property int frames: 90
     property int frame: 1
-    readonly property real lit: 1 - Math.pow(1 - frame / 90, 3)
+    readonly property real lit: 1 - Math.pow(1 - frame / frames, 3)
 
     width: 200
     height: 200

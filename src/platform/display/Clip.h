@@ -106,6 +106,8 @@ public:
     int frame() const { return frame_; }
     void setFrame(int frame);
     void setFrame(std::string_view label) { visual_->setFrame(label); }
+    /// As many as the layout declares in `frames`; 1 when it declares none.
+    int frameCount() const { return visual_->frameCount(); }
 
     /// Runs `action` at each press on `control` for as long as this clip lives.
     void onPress(Clip& control, std::function<void()> action) const;

@@ -90,6 +90,8 @@ public:
     virtual void setMask(std::optional<Rect> window) = 0;
     virtual void setFrame(int frame) = 0;
     virtual void setFrame(std::string_view label) = 0;
+    /// The numbered frames that the item declares; 1 when it declares none.
+    virtual int frameCount() const = 0;
 
     /// Null when the item is of another kind.
     virtual std::unique_ptr<TextVisual> asText() = 0;

@@ -176,6 +176,11 @@ void ItemVisual::setFrame(std::string_view label) {
     item_.setProperty("frame", toQString(label));
 }
 
+int ItemVisual::frameCount() const {
+    const QVariant frames = item_.property("frames");
+    return frames.isValid() ? frames.toInt() : 1;
+}
+
 std::unique_ptr<TextVisual> ItemVisual::asText() {
     return textFacet(item_);
 }

@@ -50,6 +50,7 @@ public:
     void setMask(std::optional<Rect> window) override;
     void setFrame(int frame) override { item_.setProperty("frame", frame); }
     void setFrame(std::string_view label) override;
+    int frameCount() const override;
 
     std::unique_ptr<TextVisual> asText() override;
     std::unique_ptr<InputVisual> asInput() override;
