@@ -25,6 +25,7 @@ constexpr std::array<Section, 5> sections{{
 DashBoard_Pulsantiera_Bottone::DashBoard_Pulsantiera_Bottone(Layout layout, DashBoard_Pulsantiera& myPulsantiera,
                                                              const Section& section)
     : TNavigationBase(std::move(layout)) {
+    take<TextField>("titolo_txt").setText(section.titolo);
     onPress(*this, [this] { myTimer1 = stage().clock().elapsedMs(); });
     released.connect(*this, [&, this](Touch& touch) {
         if (!myTimer1 || stage().clock().elapsedMs() - *myTimer1 >= longestTapMs) return;

@@ -84,6 +84,7 @@ TEST_F(Home, AHeldButtonSelectsNothingAndATapNamesItsSection) {
     EXPECT_EQ(text("selettore_txt"), "P.  71");
 
     tap("DashBoard/D", 600);
+    EXPECT_EQ(text("selettore_txt"), text("DashBoard/D/titolo_txt"));
     EXPECT_EQ(text("selettore_txt"), "GALLERY");
     EXPECT_THAT(driver().sounds(), testing::Contains("Sound_Avanti"));
 }

@@ -35,10 +35,10 @@ Item {
         }
     }
 
+    // Each button is given its section's title.
     Repeater {
-        model: [["GIOCA", "La sfida della settimana"], ["TROVA PUB", "Dove si gioca dal vivo"],
-                ["CLASSIFICHE", "Giocatori e squadre"], ["GALLERY", "Le foto delle serate"],
-                ["SOCIAL", "Le ultime notizie"]]
+        model: ["La sfida della settimana", "Dove si gioca dal vivo", "Giocatori e squadre", "Le foto delle serate",
+                "Le ultime notizie"]
 
         Box {
             objectName: "ABCDE"[index]
@@ -47,8 +47,8 @@ Item {
             color: Theme.slate
 
             Key { x: 4; y: 3; diameter: parent.height - 7; tint: index; text: parent.objectName }
-            Label { x: parent.height + 5; y: parent.height / 2 - 17; text: modelData[0]; size: 14; bold: true }
-            Label { x: parent.height + 5; y: parent.height / 2 + 1; text: modelData[1]; size: 11; color: Theme.quiet }
+            Label { objectName: "titolo_txt"; x: parent.height + 5; y: parent.height / 2 - 17; size: 14; bold: true }
+            Label { x: parent.height + 5; y: parent.height / 2 + 1; text: modelData; size: 11; color: Theme.quiet }
         }
     }
 }
