@@ -5,6 +5,19 @@
 
 namespace quorvo {
 
+namespace {
+
+/// A gallery that the service keeps, and the title over it.
+struct Shelf {
+    const char* code;
+    std::string_view title;
+};
+
+constexpr Shelf photos{"quorvomobile-home", "Photo Gallery"};
+constexpr Shelf museum{"quorvomobile-story", "Museo"};
+
+}  // namespace
+
 Gallery::Gallery() : TNavigationBase("gallery/Gallery") {
     onPress(take("UI_mc/myBack_btn"), [this] { myOnBack(); });
     onPress(myGallery_mc, [this] { myOnGallery(); });
@@ -17,16 +30,18 @@ void Gallery::start() {
     calculateScaleFactorW(UI_mc);
     myGalleryViewer_mc.setY(UI_mc.y() + UI_mc.height());
     myGalleryViewer_mc.caricamentoInCorso();
+    // The photos are the ones that open, once the screen has slid in.
+    titolo_txt.setText(photos.title);
     slideIn([this] { myOnGallery(); });
     startSoundBase("SoundBase_MuseoGallery");
 }
 
 void Gallery::myOnGallery() {
-    select("quorvomobile-home", "Photo Gallery", myGallery_mc);
+    select(photos.code, photos.title, myGallery_mc);
 }
 
 void Gallery::myOnStory() {
-    select("quorvomobile-story", "Museo", myStory_mc);
+    select(museum.code, museum.title, myStory_mc);
 }
 
 void Gallery::select(const std::string& code, std::string_view title, const Clip& button) {

@@ -18,7 +18,7 @@ Item {
                 objectName: "titolo_txt"
                 x: 92; width: 136; height: 50
                 align: Qt.AlignHCenter
-                text: "Photo Gallery"; size: 17; bold: true
+                size: 17; bold: true
             }
         }
         GallerySwitch { objectName: "myStory_mc"; text: "Museo"; icon: "museum" }
