@@ -115,6 +115,62 @@ TEST_F(Live, OnlyTheTeamsOfTheLatestTextAreShown) {
     EXPECT_FALSE(shown("myViewerFinder_mc"));
 }
 
+TEST_F(Live, TheWidestFiguresAreWholeAndTheNamesBesideThemYield) {
+    const std::string name = "I Formidabili Quizzaroli della Bassa Padana";
+    gateway.alter<r_classifiche_live_per_nazione>(leadersCall, [&](auto& reply) {
+        for (const auto& leader : reply.result) {
+            leader->partite = 254.0 / 3;
+            leader->nome_squadra = name;
+        }
+    });
+    gateway.alter<r_gestionale_hof_stagionale>("getClassifica", [&](auto& reply) {
+        reply.result[0]->punti_web = 123456789;
+        reply.result[0]->partite = 12345678;
+        reply.result[0]->nome_squadra = name;
+    });
+    const auto average = makeRef<i_Squadra_Statistiche_Live>({.posizione_in_classifica_stagionale = 12345678,
+                                                              .totale_partite_giocate_in_una_stagione = 12345678,
+                                                              .posizione_in_classifica_storica = 12345678,
+                                                              .miglior_punteggio_ottenuto_in_partita = 12345678,
+                                                              .percentuale_risposte_esatte = 200.0 / 3,
+                                                              .velocita_media_risposta = 10.0 / 3,
+                                                              .punteggio_medio_domanda_stagionali = 21106.0 / 3,
+                                                              .punteggio_medio_domanda_storici = 21106.0 / 3});
+    gateway.answer(searchCall,
+                   makeRef<r_Squadra>({{}, {makeRef<i_Squadra>({.nome = name, .mySquadraStatisticheLive = average})}}));
+
+    openLive();
+    snapshot("rankings-widest-live");
+    const std::string leader = "ClassificheMobileSettimanali_Live_Viewer_Item[1]";
+    EXPECT_EQ(text(leader + "/partite_txt"), "84.66666666666667");
+    expectWhole(leader + "/partite_txt", leader, {leader + "/nickname_txt", leader + "/regione_txt"});
+
+    tapLeader(0);
+    snapshot("rankings-widest-hall-of-fame");
+    const std::string famous = "ClassificheMobileSettimanali_LiveRegione_Viewer_Item[0]";
+    const auto of = [&](const std::string& row, const char* field) { return row + "/" + field; };
+    EXPECT_EQ(text(of(famous, "punti_txt")), "123456789");
+    expectWhole(of(famous, "posizione_txt"), famous, {of(famous, "mask_mc")});
+    expectWhole(of(famous, "punti_txt"), famous, {of(famous, "nickname_txt")});
+    expectWhole(of(famous, "partite_txt"), famous, {of(famous, "regione_txt")});
+
+    typeInto("trova_txt", "quizzaroli");
+    wait(100);
+    snapshot("rankings-widest-team-search");
+    const std::string found = "ClassificheMobileSettimanali_SquadraFinder_Viewer_Item[0]";
+    EXPECT_EQ(text(of(found, "punti_web_stagionali_txt")), "7035.333333333333");
+    for (const auto& line : std::vector<std::vector<const char*>>{
+             {"pos_classifica_stagionale_txt", "punti_web_stagionali_txt", "tot_partite_stagionali_txt"},
+             {"pos_classifica_storica_txt", "punti_web_storici_txt", "miglior_punteggio_ottenuto_in_partita_txt"},
+             {"percentuale_risposte_esatte_txt", "velocita_media_risposta_txt"}}) {
+        for (std::size_t index = 0; index < line.size(); ++index) {
+            std::vector<std::string> beside;
+            if (index + 1 < line.size()) beside.push_back(of(found, line[index + 1]));
+            expectWhole(of(found, line[index]), found, beside);
+        }
+    }
+}
+
 TEST_F(Live, ADragScrollsTheLeadersAndOpensNothing) {
     openLive();
     drag("myViewer_mc", 0, -120 * stage().scale());

@@ -90,6 +90,37 @@ TEST_F(Weekly, TheFooterShowsTheStandingAndOpensItsDetails) {
     EXPECT_THAT(footer(), ElementsAre("", "settimana non giocata", "", "", ""));
 }
 
+TEST_F(Weekly, TheWidestFiguresAreWholeAndTheNamesBesideThemYield) {
+    const std::string name = "BartolomeoMassimilianoDegliSpiriti";
+    i_ClassificaMobileSingle own = standing;
+    own.nickname = name;
+    own.posizione_in_categoria = 12345;
+    own.media_punteggio = 123456789;
+    own.risultato_percentuale_superamento_livello = 66.6666666666667;
+    standAt(own);
+    answerRows(rankingCall,
+               {makeRef<i_ClassificaMobileSingle>(
+                   {.nickname = name, .punteggio = 12345678, .numero_partite = 12345678, .categoria_attuale = 3})});
+    openWeekly();
+    snapshot("rankings-widest-weekly");
+
+    EXPECT_THAT(footer(), ElementsAre("12345", name, "123.456.789", "Professionista", "66.6666666666667%"));
+    const std::string bar = "tuaPosizioneAttuale_mc";
+    const auto in = [&](const char* field) { return bar + "/" + field + "_txt"; };
+    expectWhole(in("posizione"), bar, {in("nickname"), in("categoria")});
+    expectWhole(bar + "/posto_mc", bar, {in("nickname"), in("categoria")});
+    expectWhole(in("punti"), bar, {in("nickname"), in("percentuale_categoria")});
+    expectWhole(in("percentuale_categoria"), bar, {in("categoria"), in("nickname")});
+
+    const std::string row = "ClassificheMobileSettimanali_Viewer_Item[0]";
+    const auto of = [&](const char* field) { return row + "/" + field; };
+    EXPECT_EQ(text(of("partite_txt")), "12345678");
+    EXPECT_EQ(text(of("punti_txt")), "12.345.678");
+    expectWhole(of("posizione_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("partite_txt")});
+    expectWhole(of("partite_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("punti_txt")});
+    expectWhole(of("punti_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("preferiti_mc")});
+}
+
 TEST_F(Weekly, TheOwnRowIsKnownByItsIdAndPressesItsTab) {
     openWeekly();
     const Text me = live().myUser->Id;

@@ -22,7 +22,7 @@ Box {
     Label {
         objectName: "myRisposta_txt"
         x: 18; y: 2; width: mark.x - x - 4; height: parent.height - 4
-        size: answer.size; minSize: 9; medium: true; wrap: true
+        size: answer.size; minSize: 9; medium: true; wrap: true; whole: true
     }
     Item {
         id: mark

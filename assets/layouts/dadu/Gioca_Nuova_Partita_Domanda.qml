@@ -87,7 +87,7 @@ Page {
                 objectName: "testo_domanda_txt"
                 anchors { fill: parent; margins: 12; topMargin: 6 + 12 * page.tall; bottomMargin: 6 + 12 * page.tall }
                 align: Qt.AlignHCenter
-                size: 17 + 3 * page.tall; minSize: 9; medium: true; wrap: true; color: Theme.ink
+                size: 17 + 3 * page.tall; minSize: 9; medium: true; wrap: true; whole: true; color: Theme.ink
             }
         }
         Repeater {

@@ -14,22 +14,23 @@ Item {
     Panel { x: 12; width: 296; height: row.season ? 52 : 48 }
     Label {
         objectName: "posizione_txt"
-        x: 14; y: row.season ? 2 : 0; width: 34; height: 48
-        align: Qt.AlignHCenter; size: 15; bold: true
+        x: 31 - width / 2; y: row.season ? 2 : 0; room: 34; height: 48
+        size: 15; whole: true; bold: true
         color: text.length === 1 && text < "4" ? Theme.bright : Theme.quiet
     }
     Avatar { x: 49; y: row.season ? 8 : 6 }
-    Label { objectName: "nickname_txt"; x: 94; y: row.season ? 8 : 15; width: 150; height: 18; minSize: 11; medium: true }
+    Label { objectName: "nickname_txt"; x: 94; y: row.season ? 8 : 15; width: Math.min(150, points.x - x - 4); height: 18; minSize: 11; medium: true }
     Label {
+        id: points
         objectName: "punti_txt"
-        x: 246; y: row.season ? 8 : 15; width: 50; height: 18
-        align: Qt.AlignRight; size: 14; minSize: 10; bold: true; color: Theme.brass
+        x: 296 - width; y: row.season ? 8 : 15; room: 50; height: 18
+        size: 14; whole: true; bold: true; color: Theme.brass
     }
     Item {
         visible: row.season
 
-        Label { objectName: "regione_txt"; x: 94; y: 28; width: 130; height: 15; size: 11; color: "#BDB3A2" }
-        Label { objectName: "partite_txt"; x: 226; y: 28; width: 37; height: 15; align: Qt.AlignRight; size: 10; color: "#BDB3A2" }
+        Label { objectName: "regione_txt"; x: 94; y: 28; width: Math.min(130, games.x - x - 4); height: 15; size: 11; color: "#BDB3A2" }
+        Label { id: games; objectName: "partite_txt"; x: 263 - width; y: 28; room: 37; height: 15; size: 10; whole: true; color: "#BDB3A2" }
         Label { x: 262; y: 28; width: 34; height: 15; align: Qt.AlignRight; text: "partite"; size: 10; color: "#BDB3A2" }
     }
 }

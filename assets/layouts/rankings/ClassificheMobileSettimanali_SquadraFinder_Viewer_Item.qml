@@ -1,37 +1,53 @@
 import Kit
 
 Card {
+    // A figure over its caption. A long figure widens its column, and the columns after it move on.
     component Figure: Item {
         property alias name: value.objectName
         property alias text: caption.text
 
-        width: 70; height: 36
+        width: Math.max(88, value.width + 4); height: 36
 
-        Label { id: value; x: 2; width: 66; height: 19; align: Qt.AlignHCenter; size: 14; minSize: 10; bold: true; color: Theme.brass }
-        Label { id: caption; y: 19; width: 70; height: 14; align: Qt.AlignHCenter; size: 10; color: Theme.quiet }
+        Label { id: value; x: (parent.width - width) / 2; room: 84; height: 19; size: 14; whole: true; bold: true; color: Theme.brass }
+        Label { id: caption; width: parent.width; height: 14; y: 19; align: Qt.AlignHCenter; size: 10; color: Theme.quiet }
     }
-    component Period: Label { x: 24; width: 70; height: 34; size: 10; bold: true; spacing: 0.5 }
-    component Rule: Box { x: 22; width: 276; height: 1; color: Theme.raised }
+    // A period's name sits on the rule above its figures.
+    component Period: Item {
+        property alias text: words.text
 
-    body: 182
+        x: 22; width: 276; height: 12
+
+        Box { y: 6; width: parent.width; height: 1; color: Theme.raised }
+        Box { x: 2; width: words.width + 8; height: 12; color: Theme.slate }
+        Label { id: words; x: 6; height: 12; size: 10; bold: true; spacing: 0.5; color: Theme.quiet }
+    }
+    component Figures: Row { x: 28 }
+
+    body: 191
 
     Avatar { x: 22; y: 8 }
     Label { objectName: "nome_squadra"; x: 68; y: 8; width: 228; height: 36; size: 15; minSize: 12; bold: true }
 
-    Rule { y: 51 }
-    Period { y: 56; text: "STAGIONE" }
-    Figure { x: 90; y: 56; name: "pos_classifica_stagionale_txt"; text: "posizione" }
-    Figure { x: 160; y: 56; name: "punti_web_stagionali_txt"; text: "media punti" }
-    Figure { x: 230; y: 56; name: "tot_partite_stagionali_txt"; text: "partite" }
+    Period { y: 45; text: "STAGIONE" }
+    Figures {
+        y: 59
+        Figure { name: "pos_classifica_stagionale_txt"; text: "posizione" }
+        Figure { name: "punti_web_stagionali_txt"; text: "media punti" }
+        Figure { name: "tot_partite_stagionali_txt"; text: "partite" }
+    }
 
-    Rule { y: 94 }
-    Period { y: 99; text: "DI SEMPRE" }
-    Figure { x: 90; y: 99; name: "pos_classifica_storica_txt"; text: "posizione" }
-    Figure { x: 160; y: 99; name: "punti_web_storici_txt"; text: "media punti" }
-    Figure { x: 230; y: 99; name: "miglior_punteggio_ottenuto_in_partita_txt"; text: "record" }
+    Period { y: 92; text: "DI SEMPRE" }
+    Figures {
+        y: 106
+        Figure { name: "pos_classifica_storica_txt"; text: "posizione" }
+        Figure { name: "punti_web_storici_txt"; text: "media punti" }
+        Figure { name: "miglior_punteggio_ottenuto_in_partita_txt"; text: "record" }
+    }
 
-    Rule { y: 137 }
-    Period { y: 142; text: "RISPOSTE" }
-    Figure { x: 90; y: 142; name: "percentuale_risposte_esatte_txt"; text: "% esatte" }
-    Figure { x: 160; y: 142; name: "velocita_media_risposta_txt"; text: "secondi medi" }
+    Period { y: 139; text: "RISPOSTE" }
+    Figures {
+        y: 153
+        Figure { name: "percentuale_risposte_esatte_txt"; text: "% esatte" }
+        Figure { name: "velocita_media_risposta_txt"; text: "secondi medi" }
+    }
 }

@@ -9,6 +9,24 @@
 
 namespace quorvo {
 
+namespace {
+
+// Areas come from the scene in floating point; a hair of overlap is no overlap.
+constexpr double hair = 0.01;
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - hair && inner.y >= outer.y - hair &&
+           inner.x + inner.width <= outer.x + outer.width + hair &&
+           inner.y + inner.height <= outer.y + outer.height + hair;
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x + one.width > other.x + hair && other.x + other.width > one.x + hair &&
+           one.y + one.height > other.y + hair && other.y + other.height > one.y + hair;
+}
+
+}  // namespace
+
 AppTest::AppTest() {
     const char* size = std::getenv("QUORVO_SIZE");
     // A Thursday evening, well inside its week and month.
@@ -81,6 +99,15 @@ std::vector<std::string> AppTest::texts(std::string_view path) {
 
 void AppTest::snapshot(const std::string& name) {
     if (const char* folder = std::getenv("QUORVO_SHOTS")) driver_->shot(folder + ("/" + name) + ".png");
+}
+
+void AppTest::expectWhole(const std::string& path, const std::string& within, const std::vector<std::string>& beside) {
+    const Shown shown = driver_->get(path);
+    EXPECT_FALSE(shown.cut) << path << " shows only part of " << shown.text.value_or("");
+    EXPECT_TRUE(encloses(driver_->get(within).area, shown.area)) << path << " leaves " << within;
+    for (const std::string& other : beside) {
+        EXPECT_FALSE(overlap(shown.area, driver_->get(other).area)) << path << " runs into " << other;
+    }
 }
 
 QuorvoMobileDB& AppTest::live() {

@@ -43,6 +43,8 @@ protected:
     std::string activeView() { return driver_->state().active_view.value_or(""); }
     std::string alert() { return driver_->state().alert.value_or(""); }
     void snapshot(const std::string& name);
+    /// Fails unless the text at `path` is shown whole, inside `within`, and clear of each of `beside`.
+    void expectWhole(const std::string& path, const std::string& within, const std::vector<std::string>& beside = {});
 
     /// The database in memory, for a test to arrange what the player could only come by slowly.
     static QuorvoMobileDB& live();

@@ -11,6 +11,8 @@ namespace quorvo {
 namespace {
 
 constexpr qreal unbounded = 1e6;
+// The smallest text that the look allows: a whole text shrinks no further before it takes more room.
+constexpr int captionSize = 10;
 
 qreal lineHeight(int size) {
     return size * 1.25;
@@ -26,6 +28,7 @@ void Label::setText(const QString& text) {
     if (!document_ && text == text_) return;
     document_.reset();
     text_ = text;
+    emit textChanged();
     emit reshaped();
 }
 
@@ -36,6 +39,7 @@ void Label::setHtml(const QString& html) {
     document_->setUseDesignMetrics(true);
     document_->setDefaultStyleSheet("p, ul, ol { margin-top: 0; margin-bottom: 9px }");
     document_->setHtml(html);
+    emit textChanged();
     emit reshaped();
 }
 
@@ -65,32 +69,58 @@ QFont Label::fontOf(int size) const {
     return font;
 }
 
+qreal Label::roomShown() const {
+    if (widthValid()) return width();
+    return room_ > 0 ? room_ : unbounded;
+}
+
+int Label::smallestSize() const {
+    if (minSize_ > 0) return std::min(minSize_, size_);
+    return whole_ ? std::min(captionSize, size_) : size_;
+}
+
 void Label::invalidate() {
     if (!isComponentComplete() || measuring_) return;
-    const QScopedValueRollback measuring(measuring_, true);
-    typeset_ = false;
-    update();
-    const bool severalLines = wrap_ || document_;
-    if (!widthValid() || (severalLines && !heightValid())) {
-        typeset();
-        setImplicitSize(std::ceil(extent_.width()), std::ceil(extent_.height()));
-    } else {
-        setImplicitHeight(std::ceil(lineHeight(size_)));
+    const int before = shownSize_;
+    {
+        const QScopedValueRollback measuring(measuring_, true);
+        typeset_ = false;
+        update();
+        const bool severalLines = wrap_ || document_;
+        if (!widthValid() || (severalLines && !heightValid())) {
+            typeset();
+            setImplicitSize(std::ceil(extent_.width()), std::ceil(extent_.height()));
+        } else {
+            setImplicitHeight(std::ceil(lineHeight(size_)));
+        }
     }
+    // Outside the measuring, so that what reads the size may move this text.
+    if (shownSize_ != before) emit resized();
 }
 
 void Label::typeset() {
     if (std::exchange(typeset_, true)) return;
-    if (document_) return typesetHtml();
-
-    const QString text = QString(text_).replace(u'\n', wrap_ ? QChar(QChar::LineSeparator) : QChar(u' '));
     int size = size_;
-    while ((cut_ = !typesetPlain(text, size)) && minSize_ > 0 && size > minSize_) --size;
-    if (cut_) elide(text, size);
+    if (document_) {
+        size = typesetHtml();
+    } else {
+        const QString text = QString(text_).replace(u'\n', wrap_ ? QChar(QChar::LineSeparator) : QChar(u' '));
+        while ((cut_ = !typesetPlain(text, size, roomShown())) && size > smallestSize()) --size;
+        if (cut_ && !whole_) {
+            elide(text, size);
+        } else if (cut_ && !widthValid()) {
+            // Past its smallest size a whole text takes the width it needs, and the names beside it yield.
+            typesetPlain(text, size, unbounded);
+            cut_ = false;
+        } else if (cut_) {
+            // Its box is fixed: smaller is better than cut.
+            while ((cut_ = !typesetPlain(text, size, roomShown())) && size > 1) --size;
+        }
+    }
+    if (std::exchange(shownSize_, size) != size) emit resized();
 }
 
-bool Label::typesetPlain(const QString& text, int size) {
-    const qreal room = widthValid() ? width() : unbounded;
+bool Label::typesetPlain(const QString& text, int size, qreal room) {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(wrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -111,7 +141,7 @@ bool Label::typesetPlain(const QString& text, int size) {
     }
     lines_->endLayout();
 
-    const bool mayShrink = minSize_ > 0 && size > minSize_;
+    const bool mayShrink = size > smallestSize();
     const bool tooHigh = heightValid() && extent_.height() > height() + 1 && (mayShrink || lines_->lineCount() > 1);
     return extent_.width() <= room + 0.5 && !tooHigh && !(brokenWord && mayShrink);
 }
@@ -122,11 +152,11 @@ void Label::elide(const QString& text, int size) {
     const QString rest = text.mid(start).replace(QChar::LineSeparator, u' ');
     QString head = text.left(start);
     if (start > 0 && !head.endsWith(QChar::LineSeparator)) head = head.trimmed() + QChar::LineSeparator;
-    const qreal room = widthValid() ? width() : unbounded;
-    typesetPlain(head + QFontMetricsF(fontOf(size)).elidedText(rest, Qt::ElideRight, room), size);
+    const qreal room = roomShown();
+    typesetPlain(head + QFontMetricsF(fontOf(size)).elidedText(rest, Qt::ElideRight, room), size, room);
 }
 
-void Label::typesetHtml() {
+int Label::typesetHtml() {
     QTextOption option(static_cast<Qt::Alignment>(align_));
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -136,7 +166,7 @@ void Label::typesetHtml() {
         document_->setTextWidth(widthValid() ? width() : -1);
         extent_ = {document_->idealWidth(), document_->size().height()};
         cut_ = heightValid() && extent_.height() > height() + 1;
-        if (!cut_ || minSize_ == 0 || size <= minSize_) return;
+        if (!cut_ || minSize_ == 0 || size <= minSize_) return size;
     }
 }
 
