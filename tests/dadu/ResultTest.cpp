@@ -129,6 +129,22 @@ TEST_F(Result, ANewWeeksFirstGameBeatsTheBestThatLastWeekLeftButATieDoesNot) {
     }
 }
 
+TEST_F(Result, TheWidestFiguresAreWhole) {
+    constexpr int widest = std::numeric_limits<int>::min();
+    serviceAnswers({.punteggio = widest, .agg_punteggio = widest, .totale_bonus_partite = -1'000'000'000});
+    playWholeGame(20);
+    tap(publishButton);
+    expectNoTextCut();
+    driver().press({5, 5});
+    driver().release({5, 5});
+    snapshot("result-widest");
+    EXPECT_THAT(figures(), ElementsAre("-2.147.483.648", "0", "-1.147.483.648", "-1.000.000.000", "-2.147.483.648"));
+    expectNoTextCut();
+    expectWhole("miglior_punteggio_txt", resultScreen, {"totale_bonus_partite"});
+    expectWhole("totale_bonus_partite", resultScreen, {"punti_classifica_txt"});
+    expectWhole("punti_classifica_txt", resultScreen);
+}
+
 TEST_F(Result, AReplyAfterTheExitIsStoredAndShowsNothing) {
     // While the screen slides away, and when it has gone.
     for (const int afterMs : {100, 2000}) {

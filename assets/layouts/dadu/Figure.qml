@@ -15,21 +15,21 @@ Item {
 
     height: size * 1.25 + 16
 
+    // Centred with its suffix, clear of what stands beside the figure.
     Label {
         id: value
-        x: suffix.visible ? -suffix.width / 2 : 0; width: parent.width; height: figure.size * 1.25
-        align: Qt.AlignHCenter
-        size: figure.size; minSize: 11; bold: true; color: figure.color
+        x: (figure.width - width - (suffix.visible ? suffix.width : 0)) / 2
+        room: figure.width - 8 - (suffix.visible ? figure.size * 0.45 : 0); height: figure.size * 1.25
+        size: figure.size; whole: true; bold: true; color: figure.color
     }
-    Label { id: digits; visible: false; text: suffix.visible ? value.text : ""; size: figure.size; bold: true }
     Label {
         id: suffix
-        x: value.x + (value.width + digits.width) / 2; height: value.height
+        x: value.x + value.width; height: value.height
         visible: text !== "" && value.text !== ""
-        size: figure.size; bold: true; color: figure.color
+        size: value.shownSize; bold: true; color: figure.color
     }
     Label {
-        anchors.fill: value
+        width: figure.width; height: value.height
         visible: value.text === ""
         align: Qt.AlignHCenter
         text: "–"; size: figure.size; bold: true; color: Theme.quiet

@@ -23,12 +23,12 @@ Card {
     }
     component Figures: Row { x: 28 }
 
-    body: 191
+    body: 194
 
     Avatar { x: 22; y: 8 }
     Label { objectName: "nome_squadra"; x: 68; y: 8; width: 228; height: 36; size: 15; minSize: 12; bold: true }
 
-    Period { y: 45; text: "STAGIONE" }
+    Period { y: 46; text: "STAGIONE" }
     Figures {
         y: 59
         Figure { name: "pos_classifica_stagionale_txt"; text: "posizione" }
@@ -36,17 +36,17 @@ Card {
         Figure { name: "tot_partite_stagionali_txt"; text: "partite" }
     }
 
-    Period { y: 92; text: "DI SEMPRE" }
+    Period { y: 94; text: "DI SEMPRE" }
     Figures {
-        y: 106
+        y: 107
         Figure { name: "pos_classifica_storica_txt"; text: "posizione" }
         Figure { name: "punti_web_storici_txt"; text: "media punti" }
         Figure { name: "miglior_punteggio_ottenuto_in_partita_txt"; text: "record" }
     }
 
-    Period { y: 139; text: "RISPOSTE" }
+    Period { y: 142; text: "RISPOSTE" }
     Figures {
-        y: 153
+        y: 155
         Figure { name: "percentuale_risposte_esatte_txt"; text: "% esatte" }
         Figure { name: "velocita_media_risposta_txt"; text: "secondi medi" }
     }
