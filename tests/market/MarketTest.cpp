@@ -88,6 +88,14 @@ TEST_F(Market, CardsTellPriceAndSponsorAndTheFooterTheFirstDate) {
     EXPECT_EQ(frame("installa_mc"), Offered);
 }
 
+TEST_F(Market, AWidePriceWidensItsTag) {
+    alterPacks([](auto& packs) { packs[0]->prezzo = 123456789.99; });
+    enter();
+    snapshot("market-widest-price");
+    EXPECT_EQ(text(card(0) + "/prezzo_txt"), "123456789,99 €");
+    expectWhole(card(0) + "/prezzo_txt", card(0) + "/modalita_acquisto_mc");
+}
+
 TEST_F(Market, NextAndPreviousStopAtTheEndsAndNothingInterruptsASlide) {
     alterPacks([](auto& packs) { packs.items().resize(2); });
     enter();

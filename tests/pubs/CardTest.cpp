@@ -81,14 +81,19 @@ TEST_F(PubCard, RanksTheTeamsOfThisMonth) {
     EXPECT_EQ(alpha("noimage_mc"), 0.5);
     snapshot("pubs-card-ranking-empty");
 
+    const std::string name = "I Formidabili Quizzaroli della Bassa Padana";
     reply->result = {makeRef<i_classifiche_live_per_squadra>({.gp_punti = 123456, .gp_nome = "I Gufi"}),
-                     makeRef<i_classifiche_live_per_squadra>({.gp_punti = 7.5})};
+                     makeRef<i_classifiche_live_per_squadra>({.gp_punti = 7.5}),
+                     makeRef<i_classifiche_live_per_squadra>({.gp_punti = 254.0 / 3, .gp_nome = name})};
     gateway.answer("getClassificaLocale", reply);
     openTab(Ranking);
+    snapshot("pubs-card-ranking");
     EXPECT_EQ(text("classificalocale_data_txt"), "Marzo 2026");
-    EXPECT_THAT(texts("posizione_txt"), ElementsAre("1°", "2°"));
-    EXPECT_THAT(texts("nome_squadra_txt"), ElementsAre("I Gufi", ""));
-    EXPECT_THAT(texts("punti_squadra_txt"), ElementsAre("123456", "7.5"));
+    EXPECT_THAT(texts("posizione_txt"), ElementsAre("1°", "2°", "3°"));
+    EXPECT_THAT(texts("nome_squadra_txt"), ElementsAre("I Gufi", "", name));
+    EXPECT_THAT(texts("punti_squadra_txt"), ElementsAre("123456", "7.5", "84.66666666666667"));
+    const std::string widest = "TrovaPub_Home_Regione_Item_SchedaLocale_Classifiche_Item[2]";
+    expectWhole(widest + "/punti_squadra_txt", widest, {widest + "/nome_squadra_txt"});
 }
 
 TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {

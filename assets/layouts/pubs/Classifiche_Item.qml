@@ -14,13 +14,17 @@ Item {
         x: 12; width: 296; height: 40
 
         Label {
+            id: place
             objectName: "posizione_txt"
-            x: 4; width: 42; height: 40
-            align: Qt.AlignHCenter
-            size: 15; bold: true
+            x: Math.max(4, 25 - width / 2); room: 42; height: 40
+            size: 15; whole: true; bold: true
             color: row.frame <= 3 ? Theme.bright : Theme.quiet
         }
-        Label { objectName: "nome_squadra_txt"; x: 50; width: 166; height: 40; minSize: 11; medium: true }
-        Label { objectName: "punti_squadra_txt"; x: 220; width: 64; height: 40; align: Qt.AlignRight; size: 14; minSize: 10; bold: true; color: Theme.brass }
+        Label {
+            objectName: "nome_squadra_txt"
+            x: Math.max(50, place.x + place.width + 4); width: Math.min(166, points.x - x - 4); height: 40
+            minSize: 11; medium: true
+        }
+        Label { id: points; objectName: "punti_squadra_txt"; x: 284 - width; room: 64; height: 40; size: 14; whole: true; bold: true; color: Theme.brass }
     }
 }

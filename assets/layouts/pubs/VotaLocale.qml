@@ -13,7 +13,7 @@ Item {
     Panel {
         x: 12; y: votes.height > 340 ? 12 : 6; width: 296; height: votes.heading + 7 * votes.line
 
-        Label { objectName: "voti_txt"; x: 10; width: 86; height: votes.heading; size: 12; bold: true; color: Theme.brass }
+        Label { objectName: "voti_txt"; x: 10; room: 84; height: votes.heading; size: 12; whole: true; bold: true; color: Theme.brass }
         Label {
             x: 94; width: 200; height: votes.heading
             align: Qt.AlignHCenter

@@ -8,7 +8,8 @@ Box {
     readonly property bool owned: price.text === "ACQUISTATO"
 
     objectName: "modalita_acquisto_mc"
-    width: owned ? 90 : 64
+    // A long price widens the tag instead of being cut.
+    width: owned ? 90 : frame === 2 ? Math.max(64, price.width + 14) : 64
     height: 22
     radius: 11
     color: owned ? Theme.raised : frame === 1 ? Theme.right : Theme.bright
@@ -22,8 +23,8 @@ Box {
     Label {
         id: price
         objectName: "prezzo_txt"
-        anchors.fill: parent
+        x: (tag.width - width) / 2; room: tag.owned ? 86 : 50; height: parent.height
         visible: tag.frame === 2
-        align: Qt.AlignHCenter; size: 11; minSize: 10; bold: true; color: tag.owned ? Theme.right : Theme.ink
+        size: 11; whole: true; bold: true; color: tag.owned ? Theme.right : Theme.ink
     }
 }
