@@ -18,8 +18,8 @@ Card {
         x: 22; width: 276; height: 12
 
         Box { y: 6; width: parent.width; height: 1; color: Theme.raised }
-        Box { x: 2; width: words.width + 8; height: 12; color: Theme.slate }
-        Label { id: words; x: 6; height: 12; size: 10; bold: true; spacing: 0.5; color: Theme.quiet }
+        Box { width: words.width + 6; height: 12; color: Theme.slate }
+        Label { id: words; x: 2; height: 12; size: 10; bold: true; spacing: 0.5; color: Theme.quiet }
     }
     component Figures: Row { x: 28 }
 
