@@ -117,7 +117,7 @@ void Label::typeset() {
             while ((cut_ = !typesetPlain(text, size, roomShown())) && size > 1) --size;
         }
     }
-    if (std::exchange(shownSize_, size) != size) emit resized();
+    shownSize_ = size;
 }
 
 bool Label::typesetPlain(const QString& text, int size, qreal room) {
