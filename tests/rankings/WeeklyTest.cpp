@@ -94,6 +94,9 @@ TEST_F(Weekly, TheWidestFiguresAreWholeAndTheNamesBesideThemYield) {
     const std::string name = "BartolomeoMassimilianoDegliSpiriti";
     i_ClassificaMobileSingle own = standing;
     own.nickname = name;
+    own.posizione = std::numeric_limits<int>::max();
+    own.punteggio = std::numeric_limits<int>::min();
+    own.numero_partite = std::numeric_limits<int>::max();
     own.posizione_in_categoria = 12345;
     own.media_punteggio = 123456789;
     own.risultato_percentuale_superamento_livello = 66.6666666666667;
@@ -119,6 +122,13 @@ TEST_F(Weekly, TheWidestFiguresAreWholeAndTheNamesBesideThemYield) {
     expectWhole(of("posizione_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("partite_txt")});
     expectWhole(of("partite_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("punti_txt")});
     expectWhole(of("punti_txt"), of("mySfondo_mc"), {of("nickname_txt"), of("preferiti_mc")});
+
+    tap(bar);
+    snapshot("rankings-widest-position");
+    EXPECT_EQ(text("miglior_punteggio_settimanale_txt"), "-2.147.483.648");
+    for (const char* field : {"UI5_mc/posizione_txt", "partite_giocate_txt", "miglior_punteggio_settimanale_txt"}) {
+        expectWhole(field, "UI5_mc");
+    }
 }
 
 TEST_F(Weekly, TheOwnRowIsKnownByItsIdAndPressesItsTab) {

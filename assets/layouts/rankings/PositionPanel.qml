@@ -10,8 +10,8 @@ RankingPanel {
 
         Box { x: 14; width: 268; height: 1; color: Theme.raised }
         Icon { id: icon; x: 16; y: (parent.height - height) / 2; width: 18; color: Theme.brass }
-        Label { id: label; x: 44; width: 156; height: parent.height; size: 12; color: Theme.quiet }
-        Label { id: value; x: 196; width: 84; height: parent.height; align: Qt.AlignRight; size: 15; minSize: 11; bold: true }
+        Label { id: label; x: 44; width: Math.min(156, value.x - x - 4); height: parent.height; size: 12; color: Theme.quiet }
+        Label { id: value; x: 280 - width; room: 84; height: parent.height; size: 15; whole: true; bold: true }
     }
 
     Page {
@@ -39,7 +39,7 @@ RankingPanel {
                 Label {
                     objectName: "posizione_txt"
                     x: 18; y: medal.height * 0.33; width: medal.width - 36; height: medal.height * 0.4
-                    align: Qt.AlignHCenter; size: medal.width * 0.33; minSize: 18; bold: true; color: Theme.bright
+                    align: Qt.AlignHCenter; size: medal.width * 0.33; minSize: 18; whole: true; bold: true; color: Theme.bright
                 }
                 Label {
                     y: medal.height * 0.7; width: medal.width; height: 14
