@@ -8,10 +8,12 @@ namespace quorvo::amf {
 
 namespace {
 
-/// Generous enough for whatever `Writer` produces, whose references are all to short texts.
-std::size_t allowanceFor(std::size_t inputSize, Reader::Limits limits) {
-    constexpr std::size_t kMegabyte = 1 << 20;
-    return 16 * kMegabyte + inputSize + std::min(160 * inputSize, limits.growthMegabytes * kMegabyte);
+/// Many small records take about twelve times their size on the wire, a question archive the most; pictures take
+/// their own size. The floor is for short inputs, whose tables and records weigh more than their bytes.
+std::size_t allowanceFor(std::size_t inputSize) {
+    constexpr std::size_t kFloor = std::size_t{16} << 20;
+    constexpr std::size_t kGrowth = 12;
+    return kFloor + kGrowth * inputSize;
 }
 
 /// The low bit of a header tells a value from a reference; the rest is a length or an index.
@@ -22,7 +24,7 @@ bool isReference(std::uint32_t header) {
 }  // namespace
 
 Reader::Reader(ByteView bytes, const Registry& registry, Limits limits)
-    : input_(bytes), registry_(registry), maxDepth_(limits.depth), allowance_(allowanceFor(bytes.size(), limits)) {}
+    : input_(bytes), registry_(registry), maxDepth_(limits.depth), allowance_(allowanceFor(bytes.size())) {}
 
 void Reader::forgetReferences() {
     strings_.clear();
@@ -62,12 +64,20 @@ std::string_view Reader::stringBody() {
 
 std::shared_ptr<void> Reader::readList(const ListType& type) {
     if (accept(Marker::Null)) return nullptr;
-    if (!accept(Marker::Array)) return convert(read(), type);
+    if (!accept(Marker::Array)) {
+        // Another collection is copied into a list, which takes about what reading it did.
+        const std::size_t allowanceBefore = allowance_;
+        const Value other = read();
+        spend(allowanceBefore - allowance_);
+        return type.fromValue(other);
+    }
     const std::uint32_t header = input_.u29();
     if (isReference(header)) {
         const Entry& entry = recall(objects_, header >> 1);
         if (entry.listType == &type) return entry.value.as<Instance>()->object;
-        return convert(valueOf(entry), type);
+        const Value other = valueOf(entry);
+        spend(entry.cost);
+        return type.fromValue(other);
     }
     Entry& entry = remember(objects_, [&]() -> Value {
         announce(header >> 1);
@@ -90,14 +100,8 @@ const Reader::Entry& Reader::recall(const Table& table, std::size_t index) {
 
 Value Reader::valueOf(const Entry& entry) {
     if (!entry.listType) return entry.value;
-    Value array = entry.listType->toValue(entry.value.as<Instance>()->object);
-    spendOnCopy(array);
-    return array;
-}
-
-std::shared_ptr<void> Reader::convert(const Value& array, const ListType& type) {
-    spendOnCopy(array);
-    return type.fromValue(array);
+    spend(entry.cost);
+    return entry.listType->toValue(entry.value.as<Instance>()->object);
 }
 
 Value Reader::referable(Marker marker) {
@@ -115,11 +119,15 @@ Value Reader::content(Marker marker, std::uint32_t header) {
         case Marker::Date: return {Date{input_.f64()}};
         case Marker::ByteArray: {
             const ByteView bytes = input_.take(header);
+            spend(bytes.size());
             return {std::make_shared<const Bytes>(bytes.begin(), bytes.end())};
         }
         case Marker::Xml:
-        case Marker::XmlDocument:
-            return {std::make_shared<const Xml>(Xml{std::string(input_.text(header)), marker == Marker::XmlDocument})};
+        case Marker::XmlDocument: {
+            const std::string_view text = input_.text(header);
+            spend(text.size());
+            return {std::make_shared<const Xml>(Xml{std::string(text), marker == Marker::XmlDocument})};
+        }
         case Marker::IntVector: return collection(Array::Kind::IntVector, header);
         case Marker::UintVector: return collection(Array::Kind::UintVector, header);
         case Marker::DoubleVector: return collection(Array::Kind::DoubleVector, header);
@@ -223,15 +231,6 @@ Properties Reader::properties() {
 void Reader::spend(std::size_t bytes) {
     if (bytes > allowance_) input_.fail("the data would take too much memory");
     allowance_ -= bytes;
-}
-
-void Reader::spendOnCopy(const Value& array) {
-    if (!array.array()) return;
-    spend(sizeof(Array));
-    for (const Value& item : array.array()->items) {
-        const auto* text = item.as<std::string>();
-        spend(sizeof(Value) + (text ? text->size() : 0));
-    }
 }
 
 void Reader::announce(std::size_t count) {

@@ -9,18 +9,17 @@
 
 namespace quorvo::amf {
 
-/// Decodes untrusted AMF. Anything wrong throws `Error`, after which the reader is spent. Nesting and memory are
-/// bounded, and cycles are refused: shared pointers could never free them.
+/// Decodes untrusted AMF. Anything wrong throws `Error`, after which the reader is spent. Nesting is bounded, cycles
+/// are refused (shared pointers could never free them), and the memory that the values take is a small multiple of
+/// the input, however often the input refers to what it holds.
 class Reader {
 public:
     struct Limits {
         int depth;
-        /// How much larger than the input its values may be in memory, however long the input is.
-        std::size_t growthMegabytes;
     };
-    static constexpr Limits kPacket{.depth = 64, .growthMegabytes = 512};
-    /// Wider, since a file wraps and gathers what many packets brought.
-    static constexpr Limits kFile{.depth = 128, .growthMegabytes = 2048};
+    static constexpr Limits kPacket{.depth = 64};
+    /// Deeper, since a file wraps and gathers what many packets brought.
+    static constexpr Limits kFile{.depth = 128};
 
     Reader(ByteView bytes, const Registry& registry, Limits limits);
 
@@ -63,6 +62,8 @@ private:
         const ListType* listType = nullptr;
         /// How many levels it spans; 0 while it is being read.
         int height = 0;
+        /// What reading it took from the allowance, and so about what a copy of it takes.
+        std::size_t cost = 0;
     };
     using Table = std::deque<Entry>;
 
@@ -71,16 +72,17 @@ private:
     Entry& remember(Table& table, const ReadContent& readContent) {
         if (++depth_ > maxDepth_) input_.fail("values nest too deeply");
         const int deepestOutside = std::exchange(deepest_, depth_);
+        const std::size_t allowanceBefore = allowance_;
         spend(sizeof(Entry) + sizeof(Array));
         Entry& entry = table.emplace_back();
         entry.value = readContent();
         entry.height = deepest_ - --depth_;
+        entry.cost = allowanceBefore - allowance_;
         if (deepestOutside > deepest_) deepest_ = deepestOutside;
         return entry;
     }
     const Entry& recall(const Table& table, std::size_t index);
     Value valueOf(const Entry& entry);
-    std::shared_ptr<void> convert(const Value& array, const ListType& type);
 
     Value referable(Marker marker);
     Value content(Marker marker, std::uint32_t header);
@@ -95,7 +97,6 @@ private:
     Properties amf0Properties();
 
     void spend(std::size_t bytes);
-    void spendOnCopy(const Value& array);
     /// Checks a count of values that are announced to follow, before room is made for them.
     void announce(std::size_t count);
 
@@ -105,7 +106,8 @@ private:
     int depth_ = 0;
     /// The deepest level reached within the value being read, references followed.
     int deepest_ = 0;
-    /// The memory that the decoded values may still take. References make it far more than the input's size.
+    /// The memory that the decoded values may still take. Whatever a reference makes the reader copy, such as a text
+    /// or a list, is taken from it in full before the copy is made.
     std::size_t allowance_;
     std::vector<std::string_view> strings_;
     std::deque<Traits> traits_;

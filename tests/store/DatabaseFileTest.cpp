@@ -187,5 +187,30 @@ TEST_F(DatabaseFileTest, AFailedCredentialWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(keys.held, kHeld);
 }
 
+TEST_F(DatabaseFileTest, AWellUsedDatabaseStillLoads) {
+    QuorvoMobileDB& db = start();
+    for (int number = 0; number < 2000; ++number) {
+        const std::string tag = std::to_string(number);
+        auto question = makeRef<i_Domanda>({.Id = "5f0c2a9be1d4470a3c" + tag});
+        question->inc_DomandaTesto = {makeRef<i_DomandaTesto>({.traduzioni = localised("Quale fiume, " + tag + "?")})};
+        for (int option = 0; option < 5; ++option) {
+            question->inc_DomandaRisposte.push_back(makeRef<i_DomandaRisposte>(
+                {.traduzioni = localised("Risposta " + tag + "/" + std::to_string(option))}));
+        }
+        db.myDomande.push_back(question);
+    }
+    const auto gallery = makeRef<i_Gallery>();
+    for (int i = 0; i < 200; ++i)
+        gallery->imageList.push_back(makeRef<i_GalleryImage>({.raw = makeBlob(Bytes(100'000, i))}));
+    db.myGallery = {gallery};
+    ASSERT_TRUE(file->flushDatabase());
+
+    const QuorvoMobileDB& read = start();
+    ASSERT_EQ(read.myDomande.size(), 2000);
+    EXPECT_EQ(read.myDomande[1999]->inc_DomandaRisposte[4]->traduzioni[0]->testo, "Risposta 1999/4");
+    EXPECT_EQ(read.myGallery[0]->imageList.size(), 200);
+    EXPECT_FALSE(files.contents.contains(kLog));
+}
+
 }  // namespace
 }  // namespace quorvo

@@ -55,6 +55,8 @@ void Gateway::send(HttpRequest request, Callback<const HttpResponse&> done) {
 
     if (offline_ || order.drop) {
         stage().later({*this, [deliver] { deliver({.failure = "no connection"}); }});
+    } else if (order.packet) {
+        stage().later({*this, [deliver, body = order.packet(call.responseName)] { deliver({.body = body}); }});
     } else if (order.reply) {
         const Bytes body = amf::encodeReplies({{call.responseName, order.reply->isFault, order.reply->body}});
         stage().later({*this, [deliver, body] { deliver({.body = body}); }});

@@ -35,6 +35,10 @@ public:
     void answer(const std::string& method, const Ref<Reply>& reply) {
         answerWith(method, {.body = toValue(reply)});
     }
+    /// Answers with a packet made by hand, such as no service would send; it is given the call's response name.
+    void answerPacket(const std::string& method, std::function<Bytes(const std::string&)> packet) {
+        orders_[method] = {.packet = std::move(packet)};
+    }
     /// Answers with the error flag, that code and no result.
     template <typename Reply>
     void refuse(const std::string& method, const std::string& code) {
@@ -66,6 +70,7 @@ private:
         bool drop = false;
         std::optional<amf::Reply> reply;
         std::function<void(amf::Value&)> change;
+        std::function<Bytes(const std::string&)> packet;
     };
 
     void answerWith(const std::string& method, amf::Reply reply);
