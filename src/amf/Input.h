@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Bytes.h"
@@ -24,10 +25,12 @@ public:
     }
     std::uint16_t u16() { return static_cast<std::uint16_t>(number(2)); }
     std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
-    double f64() { return std::bit_cast<double>(number(8)); }
+    double f64() { return std::bit_cast<double>(number8()); }
 
     /// AMF3's integer of one to four bytes.
     std::uint32_t u29() {
+        // Most are short lengths and references, of one byte.
+        if (position_ < bytes_.size() && bytes_[position_] < 0x80) return bytes_[position_++];
         std::uint32_t value = 0;
         for (int i = 0; i < 3; ++i) {
             const std::uint8_t byte = u8();
@@ -56,6 +59,12 @@ private:
         std::uint64_t value = 0;
         for (const std::uint8_t byte : take(size)) value = value << 8 | byte;
         return value;
+    }
+    /// The eight bytes of a real, in one load: a question holds many.
+    std::uint64_t number8() {
+        std::uint64_t value = 0;
+        std::memcpy(&value, take(8).data(), 8);
+        return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
     }
 
     ByteView bytes_;

@@ -88,6 +88,19 @@ std::shared_ptr<void> Reader::readList(const ListType& type) {
     return entry.value.as<Instance>()->object;
 }
 
+std::shared_ptr<void> Reader::readInstance(const Class& type) {
+    if (accept(Marker::Null)) return nullptr;
+    if (!accept(Marker::Object))
+        throw TypeMismatch("expected a " + std::string(type.name) + ", found " + read().typeName());
+    const std::uint32_t header = input_.u29();
+    const Entry& entry = isReference(header) ? recall(objects_, header >> 1)
+                                             : remember(objects_, [&] { return content(Marker::Object, header >> 1); });
+    const auto* instance = entry.value.as<Instance>();
+    if (!instance || instance->type != &type)
+        throw TypeMismatch("expected a " + std::string(type.name) + ", found " + valueOf(entry).typeName());
+    return instance->object;
+}
+
 const Reader::Entry& Reader::recall(const Table& table, std::size_t index) {
     if (index >= table.size()) input_.fail("reference to an unknown object");
     const Entry& entry = table[index];

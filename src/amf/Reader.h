@@ -44,6 +44,8 @@ public:
     std::string_view stringBody();
     /// The next value as a list of that type; null for null.
     std::shared_ptr<void> readList(const ListType& type);
+    /// The next value as an object of that class; null for null. Any other value throws `TypeMismatch`.
+    std::shared_ptr<void> readInstance(const Class& type);
 
 private:
     struct Traits {

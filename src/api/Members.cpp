@@ -49,8 +49,7 @@ void readField(amf::Reader& reader, Any& field) {
 }
 
 std::shared_ptr<void> readInstance(amf::Reader& reader, const amf::Class& type) {
-    if (reader.accept(Marker::Null)) return nullptr;
-    return instanceOf(type, reader.read());
+    return reader.readInstance(type);
 }
 
 void writeField(amf::Writer& writer, const Text& field) {
