@@ -63,7 +63,7 @@ T argumentFrom(const amf::Value& value) {
         if constexpr (std::is_same_v<T, std::string>) {
             return orEmpty(fromValue<Text>(value));
         } else if constexpr (std::is_same_v<T, Instant>) {
-            if (const Date date = fromValue<Date>(value)) return *date;
+            if (const Date date = fromValue<Date>(value)) return date->instant();
             throw amf::TypeMismatch("a date names no moment");
         } else {
             return fromValue<T>(value);

@@ -48,7 +48,7 @@ std::vector<Answer> answersOf(const Game& game, int percentage) {
 
 /// The same for a game that is sent again.
 std::string fingerprintOf(const Game& game) {
-    std::string text = std::to_string(game.data_partita.value_or(Instant{}).ms);
+    std::string text = std::to_string(game.data_partita.value_or(Moment()).instant().ms);
     for (const auto& answer : game.risposte) {
         text += "\n" + orEmpty(answer->DomandaId) + " " + std::to_string(answer->tipologia_risposta) + " " +
                 std::to_string(answer->tempo_risposta);

@@ -42,7 +42,7 @@ amf::Value toValue(bool flag) {
     return {flag};
 }
 amf::Value toValue(const Date& date) {
-    return date ? amf::Value{amf::Date{static_cast<double>(date->ms)}} : amf::Value();
+    return date ? amf::Value{amf::Date{date->ms}} : amf::Value();
 }
 amf::Value toValue(const Blob& bytes) {
     return bytes ? amf::Value{bytes} : amf::Value();
@@ -78,7 +78,7 @@ void assign(Date& field, const amf::Value& value) {
     // A hundred million days either side of the epoch. Beyond them, and as NaN, a date names no moment.
     constexpr double kFarthestMs = 8.64e15;
     const auto* date = expect<amf::Date>(value, "a date");
-    field = date && std::abs(date->ms) <= kFarthestMs ? Date(Instant{static_cast<std::int64_t>(date->ms)}) : Date();
+    field = date && std::abs(date->ms) <= kFarthestMs ? Date(Moment(date->ms)) : Date();
 }
 
 void assign(Blob& field, const amf::Value& value) {

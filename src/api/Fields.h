@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,7 +15,19 @@ namespace quorvo {
 
 /// Absent and empty are different.
 using Text = std::optional<std::string>;
-using Date = std::optional<Instant>;
+/// A moment as records hold it: milliseconds since the Unix epoch, with the fraction of one that the service or the
+/// file may give, so that a record read and written again keeps it. The app itself counts whole milliseconds.
+struct Moment {
+    double ms = 0;
+
+    Moment() = default;
+    Moment(Instant instant) : ms(static_cast<double>(instant.ms)) {}
+    explicit Moment(double milliseconds) : ms(milliseconds) {}
+    /// Its millisecond, the fraction cut off toward the past.
+    Instant instant() const { return {static_cast<std::int64_t>(std::floor(ms))}; }
+    auto operator<=>(const Moment&) const = default;
+};
+using Date = std::optional<Moment>;
 /// Raw bytes, in practice a picture file; null when absent.
 using Blob = amf::Blob;
 /// Carried as it came, never read.

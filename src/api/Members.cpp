@@ -69,7 +69,7 @@ void writeField(amf::Writer& writer, bool field) {
 
 void writeField(amf::Writer& writer, const Date& field) {
     if (!field) return writer.writeNull();
-    writer.writeDate(static_cast<double>(field->ms));
+    writer.writeDate(field->ms);
 }
 
 void writeField(amf::Writer& writer, const Blob& field) {

@@ -18,7 +18,7 @@ double proportions(const i_GalleryImage& image) {
 /// "5/3/12"
 std::string shortDate(const Date& date) {
     if (!date) return {};
-    const LocalTime local = toLocalTime(*date);
+    const LocalTime local = toLocalTime(date->instant());
     const int year = std::abs(local.year) % 100;
     return std::to_string(local.day) + "/" + std::to_string(local.month) + (year < 10 ? "/0" : "/") +
            std::to_string(year);

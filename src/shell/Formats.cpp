@@ -44,7 +44,7 @@ std::string twoDigits(int number) {
 
 std::string dayMonthYear(const Date& date) {
     if (!date) return {};
-    const LocalTime local = toLocalTime(*date);
+    const LocalTime local = toLocalTime(date->instant());
     return std::to_string(local.day) + "/" + std::to_string(local.month) + "/" + std::to_string(local.year);
 }
 

@@ -50,6 +50,16 @@ TEST(Records, EveryRegisteredClassReadsBackWhatItWrites) {
     }
 }
 
+TEST(Records, ADateKeepsItsFractionOfAMillisecond) {
+    for (const double ms : {1'773'950'400'000.25, 0.125, -0.5}) {
+        const auto read = decodeRecord<i_Domanda>(encodeRecord(makeRef<i_Domanda>({.validita_inizio = Moment(ms)})));
+        EXPECT_EQ(read->validita_inizio->ms, ms);
+        EXPECT_EQ(toValue(read->validita_inizio).as<amf::Date>()->ms, ms);
+    }
+    EXPECT_EQ(Moment(1'773'950'400'000.75).instant(), Instant{1'773'950'400'000});
+    EXPECT_EQ(Moment(-0.5).instant(), Instant{-1});
+}
+
 TEST(Records, KeepAbsentApartFromEmpty) {
     const auto read = decodeRecord<i_Domanda>(
         encodeRecord(makeRef<i_Domanda>({.validita_inizio = Instant{-5}, .keywords = List<Any>::makeEmpty()})));
