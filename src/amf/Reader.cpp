@@ -21,6 +21,9 @@ bool isReference(std::uint32_t header) {
     return (header & 1) == 0;
 }
 
+/// The header of the empty string, which ends a list of names.
+constexpr std::uint8_t inlineEmptyString = 0x01;
+
 }  // namespace
 
 Reader::Reader(ByteView bytes, const Registry& registry, Limits limits)
@@ -81,7 +84,12 @@ std::shared_ptr<void> Reader::readList(const ListType& type) {
     }
     Entry& entry = remember(objects_, [&]() -> Value {
         announce(header >> 1);
-        properties();  // A list has only the dense part.
+        // A list has only the dense part, and its associative part is nearly always the empty name alone.
+        if (input_.peek() == inlineEmptyString) {
+            input_.u8();
+        } else {
+            properties();
+        }
         return {Instance{.object = type.read(*this, header >> 1)}};
     });
     entry.listType = &type;
@@ -198,25 +206,20 @@ Value Reader::instance(const Traits& traits) {
     const Class& type = *traits.type;
     spend(type.size);
     std::shared_ptr<void> object = type.create();
-    for (const Member* member : traits.members) readMember(type, member, object.get());
-    if (traits.dynamic) {
-        for (auto name = stringBody(); !name.empty(); name = stringBody())
-            readMember(type, type.find(name), object.get());
+    // One handler for all the members, so that reading one is a plain call.
+    const Member* current = nullptr;
+    try {
+        for (const Member* member : traits.members) readMember(current = member, object.get());
+        if (traits.dynamic) {
+            for (auto name = stringBody(); !name.empty(); name = stringBody())
+                readMember(current = type.find(name), object.get());
+        }
+    } catch (const TypeMismatch& mismatch) {
+        // Only a member's own reading meets a value of the wrong type; an ignored one takes any.
+        const std::string_view name = current ? current->name : std::string_view();
+        input_.fail(std::string(type.name) + "." + std::string(name) + ": " + mismatch.what());
     }
     return {Instance{&type, std::move(object)}};
-}
-
-void Reader::readMember(const Class& type, const Member* member, void* object) {
-    if (!member) {
-        // Ignoring it keeps older and newer versions of the service working.
-        read();
-        return;
-    }
-    try {
-        member->read(*this, object);
-    } catch (const TypeMismatch& mismatch) {
-        input_.fail(std::string(type.name) + "." + std::string(member->name) + ": " + mismatch.what());
-    }
 }
 
 Value Reader::unregistered(const Traits& traits) {

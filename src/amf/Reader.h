@@ -92,7 +92,11 @@ private:
     Value vectorItem(Array::Kind kind);
     const Traits& traits(std::uint32_t header);
     Value instance(const Traits& traits);
-    void readMember(const Class& type, const Member* member, void* object);
+    void readMember(const Member* member, void* object) {
+        if (member) return member->read(*this, object);
+        // Ignoring it keeps older and newer versions of the service working.
+        read();
+    }
     Value unregistered(const Traits& traits);
     Properties properties();
     Value amf0Container(Marker0 marker);
