@@ -24,6 +24,10 @@ bool isReference(std::uint32_t header) {
 /// The header of the empty string, which ends a list of names.
 constexpr std::uint8_t inlineEmptyString = 0x01;
 
+[[noreturn]] void notAn(const Class& type, const Value& found) {
+    throw TypeMismatch("expected a " + std::string(type.name) + ", found " + found.typeName());
+}
+
 }  // namespace
 
 Reader::Reader(ByteView bytes, const Registry& registry, Limits limits)
@@ -98,14 +102,12 @@ std::shared_ptr<void> Reader::readList(const ListType& type) {
 
 std::shared_ptr<void> Reader::readInstance(const Class& type) {
     if (accept(Marker::Null)) return nullptr;
-    if (!accept(Marker::Object))
-        throw TypeMismatch("expected a " + std::string(type.name) + ", found " + read().typeName());
+    if (!accept(Marker::Object)) notAn(type, read());
     const std::uint32_t header = input_.u29();
     const Entry& entry = isReference(header) ? recall(objects_, header >> 1)
                                              : remember(objects_, [&] { return content(Marker::Object, header >> 1); });
     const auto* instance = entry.value.as<Instance>();
-    if (!instance || instance->type != &type)
-        throw TypeMismatch("expected a " + std::string(type.name) + ", found " + valueOf(entry).typeName());
+    if (!instance || instance->type != &type) notAn(type, valueOf(entry));
     return instance->object;
 }
 
