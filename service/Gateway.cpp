@@ -1,5 +1,6 @@
 #include "service/Gateway.h"
 
+#include "api/ErrorCodes.h"
 #include "service/sample/Players.h"
 #include "service/storage/Secrets.h"
 
@@ -71,20 +72,20 @@ amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials
 
 Session Gateway::admit(Role role, const amf::Object* credentials) {
     if (role == Role::Anybody) return {};
-    if (!credentials) throw Refusal{wrongCredentials};
+    if (!credentials) throw Refusal{errors::wrongCredentials};
 
     const std::string password = credentials->text("password");
     const bool byPassword = role == Role::DeveloperAndPassword || role == Role::SessionAndPassword;
     if (!(byPassword ? sameSecret(password, settings_.servicePassword) : isClockText(password)))
-        throw Refusal{wrongCredentials};
+        throw Refusal{errors::wrongCredentials};
 
     const std::string user = credentials->text("userid");
     if (role == Role::DeveloperAndPassword || role == Role::DeveloperAndClock) {
-        if (!sameSecret(user, settings_.developerToken)) throw Refusal{wrongCredentials};
+        if (!sameSecret(user, settings_.developerToken)) throw Refusal{errors::wrongCredentials};
         return {};
     }
     Query session = database_.query("SELECT account, device FROM sessions WHERE token_digest = ?", digest(user));
-    if (!session.next()) throw Refusal{wrongCredentials};
+    if (!session.next()) throw Refusal{errors::wrongCredentials};
     return {.token = user, .account = session.text(0), .device = session.text(1)};
 }
 

@@ -41,15 +41,15 @@ std::string createAccount(Context& context, std::string_view imei, std::string_v
 void saveProfile(Database& database, std::string_view account, const Profile& profile) {
     const std::string emailKey = folded(profile.email);
     const std::string nicknameKey = folded(profile.nickname);
-    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{invalidData};
+    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{errors::invalidData};
     if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
-        throw Refusal{"nickname_gia_esistente"};
+        throw Refusal{errors::nicknameTaken};
     }
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
-        throw Refusal{"email_gia_esistente"};
+        throw Refusal{errors::emailTaken};
     }
     const std::optional<std::string_view> town = findTown(profile.address);
-    if (!town) throw Refusal{"place_not_found"};
+    if (!town) throw Refusal{errors::unknownTown};
     database.run(
         "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, nickname = ?, nickname_key = ?, "
         "first_name = ?, surname = ?, town = ? WHERE id = ?",
@@ -103,7 +103,7 @@ r_User_Single registraUser(Context& context, const Email& email, const Password&
 
 r_User_Single updateAll(Context& context, const Email& email, const Password& password, const Name& nome,
                         const Name& cognome, const Nickname& nickname, double /*sesso*/, const Town& address) {
-    if (!isRegistered(context.database, context.session.account)) throw Refusal{"not_registered"};
+    if (!isRegistered(context.database, context.session.account)) throw Refusal{errors::notRegistered};
     saveProfile(context.database, context.session.account, {*email, *password, *nome, *cognome, *nickname, *address});
     return accountReply(context.database, context.session.account, context.session.token);
 }
@@ -111,14 +111,14 @@ r_User_Single updateAll(Context& context, const Email& email, const Password& pa
 r_User_Single loginUserTemporaneo(Context& context, const Email& email, const Password& password,
                                   const IdText& deviceAccount) {
     Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", folded(*email));
-    if (!row.next() || !passwordMatches(row.text(1), *password)) throw Refusal{"username_password_non_valida"};
+    if (!row.next() || !passwordMatches(row.text(1), *password)) throw Refusal{errors::wrongLogin};
     return signIn(context.database, row.text(0), *deviceAccount);
 }
 
 // This service sends no mail.
 RisultatoBoolean passwordDimenticataByEmail(Context& context, const Email& email, int /*productId*/) {
     if (!context.database.query("SELECT 1 FROM accounts WHERE email_key = ?", folded(*email)).next()) {
-        throw Refusal{"email_not_found"};
+        throw Refusal{errors::unknownEmail};
     }
     return {{}, true};
 }

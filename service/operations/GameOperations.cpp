@@ -36,11 +36,11 @@ Ref<i_Mobile_Bonus_User> recordOf(const WonBonus& won) {
 std::vector<Answer> answersOf(const Game& game, int percentage) {
     if (!game.data_partita || game.risposte.empty() || game.risposte.size() > questionsPerGame || percentage < 80 ||
         percentage > 200) {
-        throw Refusal{"partita_non_valida"};
+        throw Refusal{errors::invalidGame};
     }
     std::vector<Answer> answers;
     for (const auto& answer : game.risposte) {
-        if (answer->tempo_risposta < 0 || answer->tempo_risposta > 600'000) throw Refusal{"partita_non_valida"};
+        if (answer->tempo_risposta < 0 || answer->tempo_risposta > 600'000) throw Refusal{errors::invalidGame};
         answers.push_back({answer->tipologia_risposta, answer->tempo_risposta});
     }
     return answers;
@@ -80,7 +80,7 @@ StoredGame storeOnce(Context& context, const Ref<Game>& game, int percentage) {
 }
 
 r_AggiornaClassificaSettimanale aggiornaClassifica(Context& context, int percentage, const RefList<Game>& games) {
-    if (games.empty()) throw Refusal{"partita_non_valida"};
+    if (games.empty()) throw Refusal{errors::invalidGame};
     StoredGame last{.version = 0, .week = Week::of(context.now)};
     addSampleGames(context.database, last.week);
     if (percentage != abandoned) {

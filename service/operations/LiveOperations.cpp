@@ -33,7 +33,7 @@ int thisYear(const Context& context) {
 }
 
 Period periodOf(int year, int month) {
-    if (year < 1 || year > 9999 || month < 0 || month > 12) throw Refusal{"periodo_non_valido"};
+    if (year < 1 || year > 9999 || month < 0 || month > 12) throw Refusal{errors::invalidPeriod};
     return Period::of(year, month);
 }
 

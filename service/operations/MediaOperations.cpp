@@ -15,7 +15,7 @@ constexpr int thumbnailWidth = 320;
 
 r_GalleryImage getGalleryImages(Context& context, const IdText& code, bool withPictures, int width, const IdTexts& held,
                                 const IdText& format) {
-    if (*format != "jpeg" && *format != "png") throw Refusal{"formato_non_valido"};
+    if (*format != "jpeg" && *format != "png") throw Refusal{errors::invalidFormat};
     r_GalleryImage reply{{}, RefList<i_GalleryImage>::makeEmpty()};
     for (const Photo& photo : galleryPhotos(*code)) {
         if (std::find(held->begin(), held->end(), photo.id) != held->end()) continue;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "api/Codec.h"
+#include "api/ErrorCodes.h"
 #include "api/SharedType/vo/Errore.h"
 #include "service/operations/Arguments.h"
 #include "service/storage/Database.h"
@@ -31,14 +32,10 @@ struct Context {
     Session session;
 };
 
-/// Thrown to undo the operation and answer with an error code.
+/// Thrown to undo the operation and answer with one of the error codes.
 struct Refusal {
     const char* code;
 };
-
-inline constexpr const char* wrongCredentials = "credenziali_non_valide";
-/// For an argument that no player could have meant, such as a text that is not UTF-8 or is too long for its field.
-inline constexpr const char* invalidData = "dati_non_validi";
 
 /// What the "Credentials" header must hold as its user id and as its password.
 enum class Role { Anybody, DeveloperAndPassword, DeveloperAndClock, SessionAndPassword, SessionAndClock };
@@ -84,7 +81,7 @@ void offer(Operations& operations, std::string_view destination, std::string_vie
                 argumentFrom<std::remove_cvref_t<Parameters>>(arguments[Index])...};
             // Only once all are understood, so that wrong arguments get their fault whatever their texts say.
             if (!(textsFit(arguments[Index], textKindOf<std::remove_cvref_t<Parameters>>()) && ...)) {
-                throw Refusal{invalidData};
+                throw Refusal{errors::invalidData};
             }
             return std::apply([&](auto&... values) { return function(context, std::move(values)...); }, taken);
         }
@@ -106,7 +103,7 @@ void offerToClient(Operations& operations, std::string_view method, Function fun
 /// Pages count from 1; one beyond the end is empty.
 template <typename T>
 std::span<const T> pageOf(const std::vector<T>& rows, int page, int rowsPerPage) {
-    if (page < 1 || rowsPerPage < 1) throw Refusal{"pagina_non_valida"};
+    if (page < 1 || rowsPerPage < 1) throw Refusal{errors::invalidPage};
     const auto size = static_cast<std::size_t>(rowsPerPage);
     const std::size_t first = std::min(rows.size(), static_cast<std::size_t>(page - 1) * size);
     return std::span(rows).subspan(first, std::min(size, rows.size() - first));

@@ -74,7 +74,7 @@ Ref<i_gestionale_locali> recordOf(Database& database, const Pub& pub) {
 
 const Pub& pubWithId(std::string_view id) {
     const Pub* pub = findPub(id);
-    if (!pub) throw Refusal{"locale_non_trovato"};
+    if (!pub) throw Refusal{errors::unknownPub};
     return *pub;
 }
 
@@ -107,7 +107,7 @@ RisultatoBoolean votaLocale(Context& context, const IdText& id, int cucina, int 
                             int prezzi, int presentatore, int tecnico) {
     Bytes marks;
     for (const int mark : {cucina, impiantovideo, servizio, audio, prezzi, presentatore, tecnico}) {
-        if (mark < 0 || mark > 5) throw Refusal{"voto_non_valido"};
+        if (mark < 0 || mark > 5) throw Refusal{errors::invalidMark};
         marks.push_back(static_cast<std::uint8_t>(mark));
     }
     context.database.run("INSERT OR REPLACE INTO votes VALUES (?, ?, ?, ?)", pubWithId(*id).id(),

@@ -21,13 +21,13 @@ r_Domanda questionsReply(const std::vector<questions::Question>& list) {
 
 /// False when the account had its archive already.
 bool handOverArchive(Context& context, const std::string& userId) {
-    if (userId != context.session.account) throw Refusal{wrongCredentials};
+    if (userId != context.session.account) throw Refusal{errors::wrongCredentials};
     return context.database.run("UPDATE accounts SET has_archive = 1 WHERE id = ? AND NOT has_archive", userId);
 }
 
 // The device offers to start from the questions that ship with it; one that has none must download them.
 RisultatoBoolean getListaDomandeIniziali_v2(Context& context, const IdText& userId, const IdTexts& seedIds) {
-    if (seedIds->empty()) throw Refusal{"domande_mancanti"};
+    if (seedIds->empty()) throw Refusal{errors::missingQuestions};
     handOverArchive(context, *userId);
     return {{}, true};
 }
@@ -35,13 +35,13 @@ RisultatoBoolean getListaDomandeIniziali_v2(Context& context, const IdText& user
 r_Domanda getListaDomandeIniziali(Context& context, const IdText& userId) {
     const bool firstTime = handOverArchive(context, *userId);
     const r_Domanda reply = questionsReply(context.catalogue().archive);
-    return firstTime ? reply : refused("gia_inizializzato", reply);
+    return firstTime ? reply : refused(errors::alreadyInitialised, reply);
 }
 
 /// The packs take turns, so that every week has one.
 Ref<i_DomandaPacchetti> packOf(Context& context, Week week) {
     const std::vector<questions::WeeklyPack>& packs = context.catalogue().weekly;
-    if (packs.empty()) throw Refusal{"domande_mancanti"};
+    if (packs.empty()) throw Refusal{errors::missingQuestions};
     Ref<i_DomandaPacchetti> pack = questions::toRecord(packs[static_cast<std::size_t>(week.number) % packs.size()]);
     pack->data_pubblicazione = week.first();
     pack->data_pubblicazione_finale = week.last();
@@ -119,13 +119,13 @@ r_MobilePacchetto getAllPacchetti(Context& context, int width) {
 }
 
 r_Domanda acquistaPacchetto(Context& context, const IdText& productCode, const IdText& userId) {
-    if (!isRegistered(context.database, *userId)) throw Refusal{"not_registered"};
+    if (!isRegistered(context.database, *userId)) throw Refusal{errors::notRegistered};
     for (const questions::MarketPack& pack : context.catalogue().market) {
         if (pack.productCode != *productCode) continue;
         context.database.run("INSERT OR IGNORE INTO installs VALUES (?, ?)", *userId, pack.id);
         return questionsReply(pack.questions);
     }
-    throw Refusal{"pacchetto_non_trovato"};
+    throw Refusal{errors::unknownPack};
 }
 
 }  // namespace

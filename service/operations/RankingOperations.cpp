@@ -82,8 +82,8 @@ r_ClassificaMobileSingle getPosizioneInClassifica(Context& context, Instant dal,
     r_ClassificaMobileSingle reply =
         rankingReply(context, Week::of(dal), 1, 1, [&](const Row& row) { return row->IdUser == account; });
     if (!reply.result->classifica.empty()) return reply;
-    if (!isRegistered(context.database, account)) return refused("not_registered", reply);
-    return refused(latestVersion(context.database, account) == 0 ? "not_in_game" : "not_in_week", reply);
+    if (!isRegistered(context.database, account)) return refused(errors::notRegistered, reply);
+    return refused(latestVersion(context.database, account) == 0 ? errors::neverPlayed : errors::notInWeek, reply);
 }
 
 r_ClassificaMobileSingle cercaInClassifica(Context& context, const SearchText& nickname) {
@@ -104,7 +104,7 @@ r_ListaClassificheSettimanaliMobile getListaClassificheSettimanali(Context& cont
 }
 
 RisultatoBoolean aggiungiAiPreferiti(Context& context, const IdText& userId) {
-    if (!isRegistered(context.database, *userId)) throw Refusal{"utente_non_trovato"};
+    if (!isRegistered(context.database, *userId)) throw Refusal{errors::unknownPlayer};
     context.database.run("INSERT OR IGNORE INTO favourites VALUES (?, ?)", context.session.account, *userId);
     return {{}, true};
 }

@@ -1,13 +1,14 @@
 #include "account/AccountStore.h"
 
+#include "api/ErrorCodes.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 
 Objection objectionIn(const Refusal& refusal) {
-    if (refusal == "nickname_gia_esistente") return Objection::NicknameTaken;
-    if (refusal == "email_gia_esistente") return Objection::EmailTaken;
-    if (refusal == "place_not_found") return Objection::UnknownTown;
+    if (refusal == errors::nicknameTaken) return Objection::NicknameTaken;
+    if (refusal == errors::emailTaken) return Objection::EmailTaken;
+    if (refusal == errors::unknownTown) return Objection::UnknownTown;
     return Objection::None;
 }
 

@@ -1,6 +1,7 @@
 #include "account/Gioca_RegistratiHome.h"
 
 #include "account/Gioca_Registrati.h"
+#include "api/ErrorCodes.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -39,7 +40,7 @@ void Gioca_RegistratiHome::onLogin() {
     waitFor([this] {
         const auto onResult = [this](const Refusal& refusal) {
             if (!refusal) return onBackFromRegistratiOK();
-            if (refusal == "username_password_non_valida") error_mc.show();
+            if (refusal == errors::wrongLogin) error_mc.show();
             comeBack();
         };
         app().myUser.loginUserTemporaneo(email.myText.text(), password.myText.text(), storedAccountId(),
@@ -57,7 +58,7 @@ void Gioca_RegistratiHome::onRecupera() {
     if (email_recupera.isInErrore() || !ready()) return;
     waitFor([this] {
         const auto onResult = [this](const Ref<RisultatoBoolean>& reply) {
-            if (!reply->failed() || reply->errorCode() == "email_not_found") {
+            if (!reply->failed() || reply->errorCode() == errors::unknownEmail) {
                 error_dimenticata_mc.setVisible(reply->failed());
                 ok_dimenticata_mc.setVisible(!reply->failed());
             }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "api/ErrorCodes.h"
 #include "shell/Formats.h"
 
 namespace quorvo {
@@ -56,9 +57,9 @@ WeeklyRows MobileFilter::classificaMobileCategoria(const WeeklyRows& rows) const
 }
 
 std::optional<std::string_view> missingStandingText(std::string_view code) {
-    if (code == "not_registered") return "non registrato";
-    if (code == "not_in_game") return "non hai mai giocato";
-    if (code == "not_in_week") return "settimana non giocata";
+    if (code == errors::notRegistered) return "non registrato";
+    if (code == errors::neverPlayed) return "non hai mai giocato";
+    if (code == errors::notInWeek) return "settimana non giocata";
     return std::nullopt;
 }
 

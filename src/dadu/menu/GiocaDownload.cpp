@@ -1,6 +1,7 @@
 // The play menu's download before a game: archive, adverts, weekly pack, resynchronisation.
 // A reply is stored even when the player has left, so its handler belongs to the app; only the next step is the menu's.
 
+#include "api/ErrorCodes.h"
 #include "dadu/menu/Downloads.h"
 #include "dadu/menu/Gioca.h"
 #include "platform/Log.h"
@@ -57,7 +58,7 @@ void Gioca::downloadArchive() {
         refreshADV();
     });
     const auto onResultDomandeIniziali = [stored, refused = next(&Gioca::myOnBack)](const Ref<r_Domanda>& reply) {
-        if (reply->failed() && reply->errorCode() != "gia_inizializzato") return refused();
+        if (reply->failed() && reply->errorCode() != errors::alreadyInitialised) return refused();
         if (database().myDomande.empty()) storeArchive(database(), reply->result);
         stored();
     };

@@ -7,7 +7,7 @@ namespace quorvo {
 /// How a call went, as the service sees it.
 struct Errore {
     bool exception = false;
-    Text exceptionDescription;  ///< An error code, such as "not_in_week".
+    Text exceptionDescription;  ///< One of the codes of "api/ErrorCodes.h".
 
     static const amf::Class& wire();
 };
