@@ -2,17 +2,13 @@
 
 #include "account/AccountRules.h"
 #include "account/Gioca_RegistratiHome.h"
-#include "platform/Dialogs.h"
 #include "platform/SocialNetwork.h"
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 
 namespace {
-
-void alert(std::string_view message) {
-    device().dialogs.alert("Quorvo Mobile", message);
-}
 
 /// Told whenever the nickname is in question, since it cannot be changed afterwards.
 std::string aboutNickname(std::string_view first) {
@@ -49,7 +45,7 @@ void Gioca_Registrati::myOnBack() {
 
 void Gioca_Registrati::onCheckRegistrazione() {
     const std::string objection = firstObjection();
-    objection.empty() ? onCheckRegistrazione_StartRegistration() : alert(objection);
+    objection.empty() ? onCheckRegistrazione_StartRegistration() : showAlert(objection);
 }
 
 std::string Gioca_Registrati::firstObjection() const {
@@ -83,9 +79,9 @@ void Gioca_Registrati::onResult_registraUser(const Refusal& refusal) {
                        [this] { myGioca_RegistratiHome.myGioca.onBackToGiocaFromRegistrazioneOK(); });
     }
     switch (objectionIn(refusal)) {
-        case Objection::NicknameTaken: alert(aboutNickname("Nickname già esistente.")); break;
-        case Objection::EmailTaken: alert("Email già esistente"); break;
-        case Objection::UnknownTown: alert("Città non trovata"); break;
+        case Objection::NicknameTaken: showAlert(aboutNickname("Nickname già esistente.")); break;
+        case Objection::EmailTaken: showAlert("Email già esistente"); break;
+        case Objection::UnknownTown: showAlert("Città non trovata"); break;
         case Objection::None: break;
     }
     comeBack();

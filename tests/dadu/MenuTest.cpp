@@ -19,6 +19,7 @@ TEST_F(Menu, PlayNeedsATickedPack) {
     tick(0);
     download();
     EXPECT_EQ(alert(), "Seleziona almeno un Pacchetto per giocare");
+    EXPECT_EQ(text("alert/title"), "Quorvo Mobile");
     snapshot("play-menu-nothing-ticked");
     EXPECT_EQ(driver().get("Gioca/header_mc").area.x, 0);
     EXPECT_THAT(gateway.calls("getListaDomandeIniziali_v2"), testing::IsEmpty());

@@ -2,7 +2,7 @@
 
 #include "dadu/menu/CulturaGenerale.h"
 #include "dadu/setup/Gioca_ConfiguraAllenamentoSettimanale.h"
-#include "platform/Dialogs.h"
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -52,7 +52,7 @@ void Gioca::onGioca() {
     sound_Avanti();
     flashThen(registrati_mc, [this] {
         if (getPacchettiSelezionati().empty()) {
-            return device().dialogs.alert("Quorvo Mobile", "Seleziona almeno un Pacchetto per giocare");
+            return showAlert("Seleziona almeno un Pacchetto per giocare");
         }
         spostaPulsantiASinistra([this] {
             startLoadingConfiguraDispositivo();

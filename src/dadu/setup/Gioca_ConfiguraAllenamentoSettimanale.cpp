@@ -6,7 +6,7 @@
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "dadu/menu/Gioca.h"
 #include "dadu/setup/Extraction.h"
-#include "platform/Dialogs.h"
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -115,10 +115,9 @@ void Gioca_ConfiguraAllenamentoSettimanale::doneTrans() {
         extractQuestions(myPacchettiSelected, split_, database().myCategoriaAttuale, device().random);
     myDomandeTotaliDB = drawn.questions;
     if (drawn.outcome != Extraction::Outcome::Complete) {
-        return device().dialogs.alert(
-            "Quorvo Mobile", drawn.outcome == Extraction::Outcome::TooFewUnseen
-                                 ? "Domande inedite non trovate, prova a ridurre il numero di domande inedite"
-                                 : "Domande allenamento non trovate, prova a ridurre il numero di domande allenamento");
+        return showAlert(drawn.outcome == Extraction::Outcome::TooFewUnseen
+                             ? "Domande inedite non trovate, prova a ridurre il numero di domande inedite"
+                             : "Domande allenamento non trovate, prova a ridurre il numero di domande allenamento");
     }
     knob.hide();
     myGioca_NuovaPartita = &add<Gioca_NuovaPartita>(*this);
