@@ -14,6 +14,9 @@ namespace {
 
 using namespace service;
 
+/// A pub's logo is drawn at the one width that the app asks for, which its address names.
+constexpr int pubLogoWidth = 250;
+
 LocalService::Settings completed(LocalService::Settings settings) {
     if (settings.questionsDir.empty()) {
         settings.questionsDir = QCoreApplication::applicationDirPath().toStdString() + "/questions";
@@ -25,7 +28,7 @@ WebReply pubLogo(const std::vector<std::string>& groups) {
     const Pub* pub = findPub(groups[0]);
     if (!pub) return {.status = 404};
     const Drawing logo = drawPubLogo(pub->emblem, pub->name, pub->index());
-    return {.contentType = "image/jpeg", .body = rasterise(logo, 250, ImageFormat::Jpeg).file};
+    return {.contentType = "image/jpeg", .body = rasterise(logo, pubLogoWidth, ImageFormat::Jpeg).file};
 }
 
 WebReply mapTile(const std::vector<std::string>& groups) {
@@ -47,7 +50,7 @@ struct LocalService::Parts {
 LocalService::LocalService(const Settings& settings) : parts_(std::make_unique<Parts>(settings)) {
     WebServer& server = parts_->server;
     server.post(R"(/weborb\.aspx)", [&gateway = parts_->gateway](ByteView packet) { return gateway.answer(packet); });
-    server.get(R"(/media/photo/localilogo/([^/]+)_250\.jpeg)", pubLogo);
+    server.get(R"(/media/photo/localilogo/([^/]+)_)" + std::to_string(pubLogoWidth) + R"(\.jpeg)", pubLogo);
     server.get(R"(/tiles/(\d{1,2})/(\d{1,6})/(\d{1,6})(?:@([23])x)?\.png)", mapTile);
     server.start(settings.port);
 }
