@@ -4,8 +4,22 @@
 
 namespace quorvo::service {
 
+namespace {
+
+/// What an account id names; a sample player counts as a player.
+enum class Kind { Unknown, Device, Player };
+
+/// A device account is the one kind without a nickname.
+Kind kindOf(Database& database, std::string_view account) {
+    Query row = database.query("SELECT nickname IS NULL FROM accounts WHERE id = ?", account);
+    if (!row.next()) return Kind::Unknown;
+    return row.integer(0) != 0 ? Kind::Device : Kind::Player;
+}
+
+}  // namespace
+
 bool isRegistered(Database& database, std::string_view account) {
-    return database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname IS NOT NULL", account).next();
+    return kindOf(database, account) == Kind::Player;
 }
 
 int latestVersion(Database& database, std::string_view account) {
@@ -22,7 +36,7 @@ std::string openSession(Database& database, std::string_view account, std::strin
 }
 
 std::string takeOverDevice(Database& database, std::string_view account, std::string_view from) {
-    if (!database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname IS NULL", from).next()) return randomId();
+    if (kindOf(database, from) != Kind::Device) return randomId();
     // The device account itself stays: should this reply be lost, its token is all that the device has.
     database.run("UPDATE OR IGNORE games SET account = ? WHERE account = ?", account, from);
     database.run("UPDATE OR IGNORE weekly_downloads SET account = ? WHERE account = ?", account, from);
