@@ -126,13 +126,12 @@ RisultatoBoolean passwordDimenticataByEmail(Context& context, const Email& email
 }  // namespace
 
 void addAccountOperations(Operations& operations) {
-    constexpr std::string_view user = "QuorvoAPI.Security.User";
-    offer(operations, user, "registraUserTemporaneoWithImei", Role::DeveloperAndPassword,
+    offer(operations, destinations::user, "registraUserTemporaneoWithImei", Role::DeveloperAndPassword,
           registraUserTemporaneoWithImei);
-    offer(operations, user, "registraUser", Role::DeveloperAndClock, registraUser);
-    offer(operations, user, "updateAll", Role::SessionAndClock, updateAll);
-    offer(operations, user, "loginUserTemporaneo", Role::Anybody, loginUserTemporaneo);
-    offer(operations, user, "passwordDimenticataByEmail", Role::Anybody, passwordDimenticataByEmail);
+    offer(operations, destinations::user, "registraUser", Role::DeveloperAndClock, registraUser);
+    offer(operations, destinations::user, "updateAll", Role::SessionAndClock, updateAll);
+    offer(operations, destinations::user, "loginUserTemporaneo", Role::Anybody, loginUserTemporaneo);
+    offer(operations, destinations::user, "passwordDimenticataByEmail", Role::Anybody, passwordDimenticataByEmail);
 }
 
 }  // namespace quorvo::service

@@ -162,13 +162,13 @@ r_Squadra findSquadraByName(Context& context, const SearchText& name, bool withA
 }  // namespace
 
 void addLiveOperations(Operations& operations) {
-    constexpr std::string_view live = "QuorvoAPI.Security.ClassificheLive";
     constexpr Role app = Role::DeveloperAndClock;
-    offer(operations, live, "getClassificaLocale", app, getClassificaLocale);
-    offer(operations, live, "getClassificaLiveRegionale", app, getClassificaLiveRegionale);
-    offer(operations, live, "getClassificaRegionalePrimiPerOgniRegione", app, getPrimiPerOgniRegione);
-    offer(operations, live, "getClassifica", app, getClassifica);
-    offer(operations, "QuorvoAPI.Security.Squadre", "findSquadraByName", app, findSquadraByName);
+    offer(operations, destinations::liveRankings, "getClassificaLocale", app, getClassificaLocale);
+    offer(operations, destinations::liveRankings, "getClassificaLiveRegionale", app, getClassificaLiveRegionale);
+    offer(operations, destinations::liveRankings, "getClassificaRegionalePrimiPerOgniRegione", app,
+          getPrimiPerOgniRegione);
+    offer(operations, destinations::liveRankings, "getClassifica", app, getClassifica);
+    offer(operations, destinations::teams, "findSquadraByName", app, findSquadraByName);
 }
 
 }  // namespace quorvo::service

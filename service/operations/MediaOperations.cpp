@@ -66,10 +66,8 @@ r_AllSocialNews getAllSocialNews(Context&) {
 }  // namespace
 
 void addMediaOperations(Operations& operations) {
-    offer(operations, "QuorvoAPI.Web.GestioneFotoGallery", "getGalleryImageByCodiceUnivoco", Role::SessionAndClock,
-          getGalleryImages);
-    offer(operations, "QuorvoAPI.Security.GestioneADV", "getAllSpotForMobile", Role::SessionAndClock,
-          getAllSpotForMobile);
+    offer(operations, destinations::gallery, "getGalleryImageByCodiceUnivoco", Role::SessionAndClock, getGalleryImages);
+    offer(operations, destinations::adverts, "getAllSpotForMobile", Role::SessionAndClock, getAllSpotForMobile);
     offerToClient(operations, "getAllSocialNews", getAllSocialNews);
 }
 

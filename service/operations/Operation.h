@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 #include "api/ErrorCodes.h"
 #include "api/SharedType/vo/Errore.h"
 #include "service/operations/Arguments.h"
@@ -97,7 +98,7 @@ void offer(Operations& operations, std::string_view destination, std::string_vie
 /// The app's Client sends every call with the session token and the service password.
 template <typename Function>
 void offerToClient(Operations& operations, std::string_view method, Function function) {
-    offer(operations, "QuorvoAPI.Mobile.Client", method, Role::SessionAndPassword, function);
+    offer(operations, destinations::client, method, Role::SessionAndPassword, function);
 }
 
 /// Pages count from 1; one beyond the end is empty.

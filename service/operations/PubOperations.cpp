@@ -118,10 +118,9 @@ RisultatoBoolean votaLocale(Context& context, const IdText& id, int cucina, int 
 }  // namespace
 
 void addPubOperations(Operations& operations) {
-    constexpr std::string_view locali = "QuorvoAPI.Security.Locali";
-    offer(operations, locali, "getLocali", Role::DeveloperAndClock, getLocali);
-    offer(operations, locali, "getLocaleById", Role::DeveloperAndClock, getLocaleById);
-    offer(operations, locali, "votaLocale", Role::SessionAndClock, votaLocale);
+    offer(operations, destinations::pubs, "getLocali", Role::DeveloperAndClock, getLocali);
+    offer(operations, destinations::pubs, "getLocaleById", Role::DeveloperAndClock, getLocaleById);
+    offer(operations, destinations::pubs, "votaLocale", Role::SessionAndClock, votaLocale);
 }
 
 }  // namespace quorvo::service

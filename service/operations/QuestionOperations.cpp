@@ -136,9 +136,8 @@ void addQuestionOperations(Operations& operations) {
     offerToClient(operations, "getListaDomandeSettimanali", getListaDomandeSettimanali);
     offerToClient(operations, "resyncDomande", resyncDomande);
 
-    constexpr std::string_view market = "QuorvoAPI.Mobile.GestionePacchettiDomandaMarket";
-    offer(operations, market, "getAllPacchetti", Role::SessionAndPassword, getAllPacchetti);
-    offer(operations, market, "acquistaPacchetto", Role::DeveloperAndPassword, acquistaPacchetto);
+    offer(operations, destinations::market, "getAllPacchetti", Role::SessionAndPassword, getAllPacchetti);
+    offer(operations, destinations::market, "acquistaPacchetto", Role::DeveloperAndPassword, acquistaPacchetto);
 }
 
 }  // namespace quorvo::service

@@ -42,8 +42,8 @@ Outcome outcomeOf(const HttpResponse& response, const std::string& responseName,
 
 }  // namespace
 
-Connection::Connection(ServiceContext context, std::string destination)
-    : context_(std::move(context)), destination_(std::move(destination)) {}
+Connection::Connection(ServiceContext context, std::string_view destination)
+    : context_(std::move(context)), destination_(destination) {}
 
 Connection& Connection::as(UserId userId, Password password) {
     const std::string user = userId == UserId::DeveloperToken ? context_.developerToken : context_.sessionToken();

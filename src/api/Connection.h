@@ -11,7 +11,7 @@ public:
     enum class UserId { DeveloperToken, SessionToken };
     enum class Password { ServicePassword, ClockText };
 
-    Connection(ServiceContext context, std::string destination);
+    Connection(ServiceContext context, std::string_view destination);
 
     /// Sets the "Credentials" header, which goes with every later call until it is set again.
     Connection& as(UserId userId, Password password);

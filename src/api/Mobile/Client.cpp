@@ -1,13 +1,14 @@
 #include "api/Mobile/Client.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-Client::Client(const ServiceContext& context) : connection_(context, "QuorvoAPI.Mobile.Client") {}
+Client::Client(const ServiceContext& context) : connection_(context, destinations::client) {}
 
 void Client::getListaDomandeIniziali(const Text& UserID, Responder<r_Domanda> responder) {
     connection_.as(SessionToken, ServicePassword)

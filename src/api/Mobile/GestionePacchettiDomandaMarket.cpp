@@ -1,6 +1,7 @@
 #include "api/Mobile/GestionePacchettiDomandaMarket.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
@@ -8,7 +9,7 @@ using enum Connection::UserId;
 using enum Connection::Password;
 
 GestionePacchettiDomandaMarket::GestionePacchettiDomandaMarket(const ServiceContext& context)
-    : connection_(context, "QuorvoAPI.Mobile.GestionePacchettiDomandaMarket") {}
+    : connection_(context, destinations::market) {}
 
 void GestionePacchettiDomandaMarket::getAllPacchetti(int w, Responder<r_MobilePacchetto> responder) {
     connection_.as(SessionToken, ServicePassword).call("getAllPacchetti", toValues(w), std::move(responder));

@@ -1,14 +1,14 @@
 #include "api/Security/ClassificheLive.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-ClassificheLive::ClassificheLive(const ServiceContext& context)
-    : connection_(context, "QuorvoAPI.Security.ClassificheLive") {}
+ClassificheLive::ClassificheLive(const ServiceContext& context) : connection_(context, destinations::liveRankings) {}
 
 void ClassificheLive::getClassificaLocale(const Text& localeId, int anno, int mese, int pageNumber, int nPerPage,
                                           Responder<r_classifiche_live_per_squadra> responder) {

@@ -1,13 +1,14 @@
 #include "api/Security/GestioneADV.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-GestioneADV::GestioneADV(const ServiceContext& context) : connection_(context, "QuorvoAPI.Security.GestioneADV") {}
+GestioneADV::GestioneADV(const ServiceContext& context) : connection_(context, destinations::adverts) {}
 
 void GestioneADV::getAllSpotForMobile(int larghezza, int altezza, int dpi, const RefList<i_ADVSpot>& myADV,
                                       Responder<r_ADVSpot> responder) {

@@ -1,13 +1,14 @@
 #include "api/Security/Locali.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-Locali::Locali(const ServiceContext& context) : connection_(context, "QuorvoAPI.Security.Locali") {}
+Locali::Locali(const ServiceContext& context) : connection_(context, destinations::pubs) {}
 
 void Locali::getLocali(const Text& giorno_di_lavoro, int pageNumber, int nPerPage, const Text& nazione,
                        Responder<r_gestionale_locali> responder) {

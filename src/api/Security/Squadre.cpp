@@ -1,13 +1,14 @@
 #include "api/Security/Squadre.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-Squadre::Squadre(const ServiceContext& context) : connection_(context, "QuorvoAPI.Security.Squadre") {}
+Squadre::Squadre(const ServiceContext& context) : connection_(context, destinations::teams) {}
 
 void Squadre::findSquadraByName(const Text& nome_squadra, bool return_avatar, int avatar_w,
                                 Responder<r_Squadra> responder) {

@@ -1,13 +1,14 @@
 #include "api/Security/User.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-User::User(const ServiceContext& context) : connection_(context, "QuorvoAPI.Security.User") {}
+User::User(const ServiceContext& context) : connection_(context, destinations::user) {}
 
 void User::registraUserTemporaneoWithImei(const Text& email, const Text& password, const Text& IMEI,
                                           Responder<r_User_Single> responder) {

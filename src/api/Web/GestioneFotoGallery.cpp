@@ -1,14 +1,14 @@
 #include "api/Web/GestioneFotoGallery.h"
 
 #include "api/Codec.h"
+#include "api/Destinations.h"
 
 namespace quorvo {
 
 using enum Connection::UserId;
 using enum Connection::Password;
 
-GestioneFotoGallery::GestioneFotoGallery(const ServiceContext& context)
-    : connection_(context, "QuorvoAPI.Web.GestioneFotoGallery") {}
+GestioneFotoGallery::GestioneFotoGallery(const ServiceContext& context) : connection_(context, destinations::gallery) {}
 
 void GestioneFotoGallery::getGalleryImageByCodiceUnivoco(const Text& codice_univoco, bool return_raw, int raw_w,
                                                          const List<Text>& imageAlreadyDownloaded,
