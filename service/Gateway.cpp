@@ -1,5 +1,6 @@
 #include "service/Gateway.h"
 
+#include "api/CredentialsHeader.h"
 #include "api/ErrorCodes.h"
 #include "service/sample/Players.h"
 #include "service/storage/Secrets.h"
@@ -43,7 +44,8 @@ WebReply Gateway::answer(ByteView packet) {
 
     std::vector<amf::Reply> replies;
     replies.reserve(request.calls.size());
-    for (const amf::Call& call : request.calls) replies.push_back(answer(call, request.header("Credentials")));
+    for (const amf::Call& call : request.calls)
+        replies.push_back(answer(call, request.header(credentialsHeader::name)));
     return {.contentType = std::string(amf::kContentType), .body = amf::encodeReplies(replies)};
 }
 
@@ -74,12 +76,12 @@ Session Gateway::admit(Role role, const amf::Object* credentials) {
     if (role == Role::Anybody) return {};
     if (!credentials) throw Refusal{errors::wrongCredentials};
 
-    const std::string password = credentials->text("password");
+    const std::string password = credentials->text(credentialsHeader::password);
     const bool byPassword = role == Role::DeveloperAndPassword || role == Role::SessionAndPassword;
     if (!(byPassword ? sameSecret(password, settings_.servicePassword) : isClockText(password)))
         throw Refusal{errors::wrongCredentials};
 
-    const std::string user = credentials->text("userid");
+    const std::string user = credentials->text(credentialsHeader::userId);
     if (role == Role::DeveloperAndPassword || role == Role::DeveloperAndClock) {
         if (!sameSecret(user, settings_.developerToken)) throw Refusal{errors::wrongCredentials};
         return {};

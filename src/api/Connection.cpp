@@ -2,6 +2,7 @@
 
 #include "amf/Remoting.h"
 #include "api/Codec.h"
+#include "api/CredentialsHeader.h"
 #include "platform/Log.h"
 
 namespace quorvo {
@@ -50,7 +51,8 @@ Connection& Connection::as(UserId userId, Password password) {
     const std::string secret = password == Password::ServicePassword
                                    ? context_.servicePassword
                                    : std::to_string(toLocalTime(context_.clock.now()).millisecond);
-    credentials_ = amf::makeObject({{"userid", toValue(user)}, {"password", toValue(secret)}});
+    credentials_ =
+        amf::makeObject({{credentialsHeader::userId, toValue(user)}, {credentialsHeader::password, toValue(secret)}});
     return *this;
 }
 
@@ -62,7 +64,7 @@ void Connection::send(std::string_view method, const std::vector<amf::Value>& ar
     const std::string target = destination_ + "." + std::string(method);
     const std::string responseName = "/" + std::to_string(++callCount_);
     amf::Request request{.calls = {{target, responseName, arguments}}};
-    if (!credentials_.isNull()) request.headers.push_back({.name = "Credentials", .value = credentials_});
+    if (!credentials_.isNull()) request.headers.push_back({.name = credentialsHeader::name, .value = credentials_});
 
     auto finish = [target, responseName, receiver = std::move(receiver)](const HttpResponse& response) {
         const Outcome outcome = outcomeOf(response, responseName, receiver.replyType);
