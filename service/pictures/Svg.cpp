@@ -23,17 +23,18 @@ Svg placed(double x, double y, double scale, const Svg& shapes, double degrees) 
 }
 
 Svg label(double x, double y, double size, Colour colour, std::string_view text, double maxWidth, int weight) {
-    // Set at one size and scaled, since Qt rounds font sizes.
+    // Measured in the face that it is drawn in; set at one size and scaled, since Qt rounds font sizes.
+    constexpr auto typeface = "Roboto";
     constexpr int setSize = 48;
-    QFont font("Roboto");
+    QFont font(typeface);
     font.setPixelSize(setSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     const QString line = QString::fromUtf8(text);
     const double scale = std::min(size / setSize, maxWidth / QFontMetricsF(font).horizontalAdvance(line));
     return placed(
         x, y, scale,
-        fill("<text font-family='Roboto' font-size='$0' font-weight='$1' fill='$2' text-anchor='middle'>$3</text>",
-             {setSize, weight, colour, line.toHtmlEscaped().toStdString()}));
+        fill("<text font-family='$4' font-size='$0' font-weight='$1' fill='$2' text-anchor='middle'>$3</text>",
+             {setSize, weight, colour, line.toHtmlEscaped().toStdString(), typeface}));
 }
 
 }  // namespace quorvo::service
