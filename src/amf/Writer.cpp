@@ -102,12 +102,9 @@ bool Writer::beginList(Identity list, std::size_t count) {
 
 bool Writer::begin(Marker marker, Identity object) {
     mark(marker);
-    if (object.shared) {
-        const auto [entry, isNew] = objects_.try_emplace(object.address, objectCount_);
-        if (!isNew) {
-            output_.u29(entry->second << 1);
-            return false;
-        }
+    if (const auto known = objects_.findOrAdd(object.address, objectCount_)) {
+        output_.u29(*known << 1);
+        return false;
     }
     ++objectCount_;
     return true;

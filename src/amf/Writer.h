@@ -4,6 +4,7 @@
 
 #include "amf/Class.h"
 #include "amf/Marker.h"
+#include "amf/ObjectIndex.h"
 #include "amf/Output.h"
 #include "amf/Value.h"
 
@@ -21,12 +22,11 @@ public:
 
     // What lets a struct's members be written without passing through a `Value`.
 
-    /// An object's address, and whether it may be met again. With a single holder it cannot, which spares a look-up.
+    /// An object's address, which tells whether it has been written before.
     struct Identity {
         template <typename T>
-        Identity(const std::shared_ptr<T>& pointer) : address(pointer.get()), shared(pointer.use_count() > 1) {}
+        Identity(const std::shared_ptr<T>& pointer) : address(pointer.get()) {}
         const void* address;
-        bool shared;
     };
 
     void writeNull() { mark(Marker::Null); }
@@ -62,7 +62,7 @@ private:
     /// The latest string of each hash. One that has been pushed out is spelled out again, which costs a few bytes and
     /// spares the upkeep of a full table.
     std::vector<KnownString> strings_ = std::vector<KnownString>(2048);
-    std::unordered_map<const void*, std::size_t> objects_;
+    ObjectIndex objects_;
     /// Few enough for a linear search.
     std::vector<std::pair<const Class*, std::size_t>> classTraits_;
     std::unordered_map<std::string, std::size_t> objectTraits_;

@@ -87,18 +87,6 @@ constexpr amf::Member member(std::string_view name, bool secret = false) {
         secret};
 }
 
-/// One of two members that stand for the same field.
-template <typename Record, auto field>
-constexpr amf::Member twin(std::string_view name) {
-    amf::Member described = member<Record, field>(name);
-    described.write = [](amf::Writer& writer, const void* record) {
-        // A second holder tells the writer that it will meet this list again.
-        const auto holder = static_cast<const Record*>(record)->*field;
-        writeField(writer, holder);
-    };
-    return described;
-}
-
 template <typename Record>
 amf::Class describe(std::string_view remoteName, std::initializer_list<amf::Member> members) {
     return {remoteName, sizeof(Record), []() -> std::shared_ptr<void> { return std::make_shared<Record>(); }, members};
@@ -117,6 +105,5 @@ amf::Class describe(std::string_view remoteName, std::initializer_list<amf::Memb
 #define FIELD(field) members::member<Self, &Self::field>(#field)
 /// A field whose wire name C++ reserves.
 #define FIELD_AS(field, wireName) members::member<Self, &Self::field>(wireName)
-#define TWIN(field, wireName) members::twin<Self, &Self::field>(wireName)
 /// A text that never goes into the database file.
 #define SECRET(field) members::member<Self, &Self::field>(#field, true)

@@ -79,6 +79,24 @@ TEST(Amf3, LongTextsAndPicturesKeepTheTablesInStep) {
     EXPECT_EQ(*items[4].as<Blob>(), *items[1].as<Blob>());
 }
 
+TEST(Amf3, EveryObjectMetAgainIsAReferenceInALargeValueAndOnlyWithinItsOwnWrite) {
+    std::vector<Value> points;
+    for (int i = 0; i < 5000; ++i) points.push_back(point(i, "p"));
+    std::vector<Value> twice = points;
+    twice.insert(twice.end(), points.begin(), points.end());
+    const Value value = makeArray(twice);
+    const Bytes bytes = encode(value);
+    // A writer after the first starts from nothing.
+    EXPECT_EQ(encode(value), bytes);
+    const Value read = decode(bytes, {});
+    const auto& items = read.array()->items;
+    ASSERT_EQ(items.size(), 10'000);
+    for (const std::size_t i : {0, 1023, 4999}) {
+        EXPECT_EQ(*items[i].object()->sealed[0].second.as<int>(), static_cast<int>(i));
+        EXPECT_EQ(items[i + 5000].object(), items[i].object()) << i;
+    }
+}
+
 TEST(Amf3, BadInputSaysWhatAndWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "ends too early at byte 0"},
