@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <compare>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,7 +26,8 @@ struct Moment {
     explicit Moment(double milliseconds) : ms(milliseconds) {}
     /// Its millisecond, the fraction cut off toward the past.
     Instant instant() const { return {static_cast<std::int64_t>(std::floor(ms))}; }
-    auto operator<=>(const Moment&) const = default;
+    bool operator==(const Moment&) const = default;
+    std::partial_ordering operator<=>(const Moment& other) const { return ms <=> other.ms; }
 };
 using Date = std::optional<Moment>;
 /// Raw bytes, in practice a picture file; null when absent.
