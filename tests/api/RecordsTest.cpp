@@ -98,6 +98,21 @@ TEST(Records, APacksTwoNamesForItsQuestionsAreOneList) {
         1);
 }
 
+TEST(Records, EveryAreaWithALanguageKeepsItsRightsAndLanguages) {
+    const amf::Properties rights{{"create", {true}},
+                                 {"__delete", {true}},
+                                 {"lingua_madre", {"it"s}},
+                                 {"puo_tradurre_in", amf::makeArray({{"en"s}})}};
+    const auto check = [&](const auto& read) {
+        EXPECT_TRUE(read->create && read->delete_ && !read->read);
+        EXPECT_EQ(read->lingua_madre, "it");
+        EXPECT_EQ(read->puo_tradurre_in.size(), 1);
+    };
+    check(received<i_UserPrivilegiMap_DomandeBrumetta>(rights));
+    check(received<i_UserPrivilegiMap_Testi>(rights));
+    check(received<i_UserPrivilegiMap_DomandeCommunity>(rights));
+}
+
 TEST(Records, TolerateWhatAnotherServiceVersionMaySend) {
     // The list first appears under a name that the record lacks, and has a hole.
     const amf::Value texts = amf::makeArray({{}, toValue(localised("ciao")[0])});
