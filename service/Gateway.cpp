@@ -55,13 +55,33 @@ amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials
     if (operation == operations_.end())
         return amf::faultReply(call.responseName, "Server.UnknownMethod", "no such method");
 
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     try {
-        Database::Transaction transaction(database_);
+        std::optional<Database::Transaction> transaction(std::in_place, database_);
+        std::int64_t changesBefore = database_.totalChanges();
         Context context{database_, std::bind_front(&Gateway::catalogue, this), settings_.now(),
                         admit(operation->role, credentials)};
+        context.aside = [&](const std::function<void()>& work) {
+            if (database_.totalChanges() != changesBefore) throw std::logic_error("set aside after a write");
+            transaction.reset();
+            lock.unlock();
+            // The call that has set its work aside holds the lock again whichever way that work ends.
+            const auto resume = [&] {
+                lock.lock();
+                transaction.emplace(database_);
+                changesBefore = database_.totalChanges();
+            };
+            try {
+                work();
+            } catch (...) {
+                resume();
+                throw;
+            }
+            resume();
+            context.session = admit(operation->role, credentials);
+        };
         amf::Value result = operation->run(context, call.arguments);
-        transaction.commit();
+        transaction->commit();
         return {.responseName = call.responseName, .body = std::move(result)};
     } catch (const Refusal& refusal) {
         return {.responseName = call.responseName, .body = operation->refuse(refusal.code)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -31,6 +32,18 @@ struct Context {
     std::function<const questions::Catalogue&()> catalogue;
     Instant now;
     Session session;
+    /// Runs slow work that needs neither the database nor the catalogue, such as a password's hash or a drawing,
+    /// while other calls go on. Only before the operation has written anything: what it has read may have changed
+    /// when this returns, and the session has been checked again.
+    std::function<void(const std::function<void()>&)> aside;
+
+    /// `aside` for work with a result.
+    template <typename Work>
+    auto apart(Work work) -> decltype(work()) {
+        std::optional<decltype(work())> result;
+        aside([&] { result.emplace(work()); });
+        return std::move(*result);
+    }
 };
 
 /// Thrown to undo the operation and answer with one of the error codes.

@@ -89,6 +89,10 @@ bool Database::changed() const {
     return sqlite3_changes(connection_.get()) > 0;
 }
 
+std::int64_t Database::totalChanges() const {
+    return sqlite3_total_changes64(connection_.get());
+}
+
 Database::Transaction::Transaction(Database& database) : database_(database) {
     database_.script("BEGIN IMMEDIATE");
 }

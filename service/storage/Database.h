@@ -67,6 +67,9 @@ public:
         Database& database_;
     };
 
+    /// Rows changed since the file was opened.
+    std::int64_t totalChanges() const;
+
 private:
     void script(const char* sql);
     bool changed() const;
