@@ -21,9 +21,10 @@ Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken to
     const Callback<const Refusal&> tell(listener, std::move(onResult));
     const auto store = [token, tell](const Ref<r_User_Single>& reply) {
         if (reply->failed()) return tell(reply->errorCode());
-        if (!reply->result) return tell("");
+        const Ref<i_User> account = reply->account();
+        if (!account) return tell("");
         QuorvoMobileDB& db = database();
-        db.myUser = reply->result;
+        db.myUser = account;
         db.myUser->password = "";
         if (token == SessionToken::Replace) db.token = db.myUser->UserSessionID;
         db.is_registrato = true;

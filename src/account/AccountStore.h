@@ -13,7 +13,7 @@ struct r_User_Single;
 enum class SessionToken { Replace, Keep };
 
 /// Nothing after a success. Otherwise the service's error code, or "" for a fault, a lost connection or a reply
-/// without an account.
+/// without an account, its id or its session's token.
 using Refusal = std::optional<std::string>;
 
 /// What the service refuses in a registration or a profile that the player can put right.

@@ -74,9 +74,10 @@ void QuorvoMobile::configuraDispositivo() {
 
     const auto onResult = [this, &db](const Ref<r_User_Single>& reply) {
         // A token means that the player has logged in or registered meanwhile; that account stays.
-        if (!reply->result || !orEmpty(db.token).empty()) return;
-        db.token = orEmpty(reply->result->UserSessionID);
-        db.myUser = reply->result;
+        const Ref<i_User> account = reply->account();
+        if (!account || !orEmpty(db.token).empty()) return;
+        db.token = account->UserSessionID;
+        db.myUser = account;
         // Whoever has lost the token of their account must be able to log in again.
         db.is_registrato = false;
         flushDatabase();

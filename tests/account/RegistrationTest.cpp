@@ -108,15 +108,24 @@ TEST_F(Registration, ComesBackAsItWasFromEveryFailure) {
     EXPECT_EQ(dismissAlert(), "Città non trovata");
 
     typeInto("citta", "Bari");
+    // A spoiled reply may come after the service has registered the player, who then needs another nickname.
+    auto freshNickname = [this, count = 0]() mutable {
+        const std::string nickname = "Civetta" + std::to_string(++count);
+        typeInto("nickname", nickname);
+        typeInto("email", nickname + "@example.org");
+        return nickname;
+    };
     for (const auto& spoil : silentFailures<r_User_Single>("registraUser")) {
         spoil();
+        freshNickname();
         send();
         EXPECT_EQ(alert(), "");
         EXPECT_FALSE(live().is_registrato);
     }
     gateway.restore("registraUser");
+    const std::string nickname = freshNickname();
     send();
-    EXPECT_EQ(stored()->myUser->nickname, "Civetta");
+    EXPECT_EQ(stored()->myUser->nickname, nickname);
 }
 
 TEST_F(Registration, AReplyAfterTheBackKeyIsStoredAndShowsNothing) {

@@ -33,6 +33,15 @@ TEST_F(StartUp, AFailedRegistrationIsTriedAgainAtTheNextStart) {
     EXPECT_EQ(live().email, "");
     EXPECT_EQ(live().IMEI, "");
 
+    // An account without its id or its token is of no use, and is not kept.
+    for (const auto lacking : {&i_User::Id, &i_User::UserSessionID}) {
+        gateway.alter<r_User_Single>(registration, [lacking](r_User_Single& reply) { (*reply.result).*lacking = ""; });
+        launchToHome();
+        EXPECT_EQ(live().myUser, nullptr);
+        EXPECT_EQ(orEmpty(live().token), "");
+    }
+    EXPECT_EQ(gateway.calls(registration).size(), 3);
+
     gateway.restore(registration);
     launchToHome();
     EXPECT_NE(stored()->myUser, nullptr);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/display/Stage.h"
+#include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 
@@ -13,6 +14,13 @@ constexpr int actionsBetweenWalks = 400;
 
 constexpr std::array<const char*, 10> words{"a",          "ro",    "Roma",     "Lupo", "anna@example.org",
                                             "perché È €", "<b>&%", "Password", " ",    "' OR 1=1 --"};
+
+/// What the app writes of its own failures, as against the routine of the log.
+bool isErrorLine(std::string_view line) {
+    constexpr std::array<std::string_view, 6> starts{"ERROR",          "Errore", "Write failed",
+                                                     "The credential", "The unreadable database", "The local service"};
+    return std::any_of(starts.begin(), starts.end(), [line](std::string_view start) { return line.starts_with(start); });
+}
 
 bool leadsOut(const Shown& control) {
     return control.name.starts_with("myBack") || control.name == "esci_mc" || control.name == "chiudi_partita_mc" ||
@@ -26,6 +34,7 @@ Monkey::Monkey(Options options) : options_(std::move(options)), random_(*options
         constexpr std::string_view pageView = "page view ";
         if (line.starts_with(pageView)) visited_.emplace(line.substr(pageView.size()));
         fileWasUnreadable_ |= line.starts_with("ERROR EOF");
+        if (isErrorLine(line) && formerSink_) formerSink_(line);
     });
 }
 
@@ -43,10 +52,15 @@ Point Monkey::anywhere() {
 }
 
 void Monkey::launch() {
+    const bool wasRegistered = driver_ && database().is_registrato;
     driver_.reset();
     options_.seed = below(1U << 30);
     driver_ = std::make_unique<Driver>(options_, [this](Http& network) -> Http& { return network_.connect(network); });
     if (fileWasUnreadable_) throw std::runtime_error("the database file did not load");
+    // Nothing that the player can do takes the account away, and without its token the app would make a new one.
+    if (wasRegistered && (!database().is_registrato || orEmpty(database().token).empty())) {
+        throw std::runtime_error("a registered player has lost the account at a new start");
+    }
 }
 
 void Monkey::play(int actions) {

@@ -34,4 +34,9 @@ QUORVO_RECORD(r_User_Single, "QuorvoAPI.r_User_Single", FIELD(code), FIELD(resul
 
 QUORVO_RECORD(r_User, "QuorvoAPI.r_User", FIELD(code), FIELD(result))
 
+Ref<i_User> r_User_Single::account() const {
+    if (!result || orEmpty(result->Id).empty() || orEmpty(result->UserSessionID).empty()) return nullptr;
+    return result;
+}
+
 }  // namespace quorvo

@@ -110,6 +110,10 @@ struct i_User {
 struct r_User_Single : Envelope {
     Ref<i_User> result;
 
+    /// The account that the reply hands over, with its id and its session's token; none when it lacks either, as a
+    /// spoiled reply may.
+    Ref<i_User> account() const;
+
     static const amf::Class& wire();
 };
 

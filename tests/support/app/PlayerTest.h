@@ -48,12 +48,27 @@ protected:
         }
     }
 
-    /// The ways in which a call fails without saying why.
+    /// The ways in which a call fails without saying why; for an account, also a reply that has lost its id or its
+    /// session's token on the way, after the service has done what was asked.
     template <typename Reply>
     std::vector<std::function<void()>> silentFailures(const std::string& method) {
-        return {[=, this] { gateway.drop(method); }, [=, this] { gateway.fault(method); },
-                [=, this] { gateway.refuse<Reply>(method, "errore_generico"); },
-                [=, this] { gateway.answer(method, makeRef<Reply>()); }};
+        std::vector<std::function<void()>> failures{[=, this] { gateway.drop(method); },
+                                                    [=, this] { gateway.fault(method); },
+                                                    [=, this] { gateway.refuse<Reply>(method, "errore_generico"); },
+                                                    [=, this] { gateway.answer(method, makeRef<Reply>()); }};
+        if constexpr (std::is_same_v<Reply, r_User_Single>) {
+            failures.push_back([=, this] {
+                gateway.alter<r_User_Single>(method, [](r_User_Single& reply) {
+                    if (reply.result) reply.result->Id = std::nullopt;
+                });
+            });
+            failures.push_back([=, this] {
+                gateway.alter<r_User_Single>(method, [](r_User_Single& reply) {
+                    if (reply.result) reply.result->UserSessionID = "";
+                });
+            });
+        }
+        return failures;
     }
 
     /// The arguments of the latest call, as texts; "null" for one without a value.
