@@ -2,6 +2,7 @@
 
 #include "api/CredentialsHeader.h"
 #include "api/ErrorCodes.h"
+#include "questions/Text.h"
 #include "service/sample/Players.h"
 #include "service/storage/Secrets.h"
 
@@ -41,6 +42,9 @@ WebReply Gateway::answer(ByteView packet) {
         return {.status = 400};
     }
     if (request.calls.empty() || request.calls.size() > mostCallsInPacket) return {.status = 400};
+    // Each reply carries its call's name back, to a reader that takes only UTF-8.
+    const auto namedInUtf8 = [](const amf::Call& call) { return questions::isUtf8(call.responseName); };
+    if (!std::all_of(request.calls.begin(), request.calls.end(), namedInUtf8)) return {.status = 400};
 
     std::vector<amf::Reply> replies;
     replies.reserve(request.calls.size());
@@ -60,7 +64,7 @@ amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials
         std::optional<Database::Transaction> transaction(std::in_place, database_);
         std::int64_t changesBefore = database_.totalChanges();
         Context context{database_, std::bind_front(&Gateway::catalogue, this), settings_.now(),
-                        admit(operation->role, credentials)};
+                        admit(operation->role, credentials), wrongPasswords_};
         context.aside = [&](const std::function<void()>& work) {
             if (database_.totalChanges() != changesBefore) throw std::logic_error("set aside after a write");
             transaction.reset();
@@ -78,7 +82,8 @@ amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials
                 throw;
             }
             resume();
-            context.session = admit(operation->role, credentials);
+            // The session may have ended meanwhile; one that goes on names the same account and device.
+            admit(operation->role, credentials);
         };
         amf::Value result = operation->run(context, call.arguments);
         transaction->commit();

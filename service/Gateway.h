@@ -30,6 +30,7 @@ private:
     Database database_;
     /// Read when first needed, to keep the start short.
     std::optional<questions::Catalogue> catalogue_;
+    WrongPasswords wrongPasswords_;
 };
 
 }  // namespace quorvo::service

@@ -31,6 +31,51 @@ struct Profile {
     std::string_view address;
 };
 
+/// How often a password is checked again when its hash changes during the check.
+constexpr int checksOfAChangingPassword = 3;
+
+/// The hash of a player's password; "" for none.
+std::string passwordHashOf(Database& database, std::string_view account) {
+    Query row = database.query("SELECT password_hash FROM accounts WHERE id = ?", account);
+    return row.next() ? row.text(0) : "";
+}
+
+/// The id of the account of an address, when the password is its own. The hash is checked aside, and again should
+/// another call change it meanwhile.
+std::optional<std::string> accountOfPassword(Context& context, std::string_view address, std::string_view password) {
+    for (int check = 0; check < checksOfAChangingPassword; ++check) {
+        std::string id;
+        std::string hash;
+        {
+            Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", address);
+            if (!row.next()) return std::nullopt;
+            id = row.text(0);
+            hash = row.text(1);
+        }
+        const bool matches = context.apart([&] { return passwordMatches(hash, password); });
+        if (passwordHashOf(context.database, id) == hash) return matches ? std::optional(id) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// The hash that a profile's password is kept as, and whether it is a new password.
+struct NewPassword {
+    std::string hash;
+    bool changed;
+};
+
+/// Hashed aside, and again should another call change the account's password meanwhile.
+NewPassword newPassword(Context& context, std::string_view account, std::string_view password) {
+    for (int check = 1;; ++check) {
+        const std::string held = passwordHashOf(context.database, account);
+        NewPassword next = context.apart([&] {
+            if (!held.empty() && passwordMatches(held, password)) return NewPassword{held, false};
+            return NewPassword{hashPassword(password), true};
+        });
+        if (check == checksOfAChangingPassword || passwordHashOf(context.database, account) == held) return next;
+    }
+}
+
 std::string createAccount(Context& context, std::string_view imei, std::string_view phone) {
     std::string id = randomId();
     context.database.run("INSERT INTO accounts (id, imei, phone, created) VALUES (?, ?, ?, ?)", id, imei, phone,
@@ -38,10 +83,16 @@ std::string createAccount(Context& context, std::string_view imei, std::string_v
     return id;
 }
 
-void saveProfile(Database& database, std::string_view account, const Profile& profile) {
+/// Refuses a profile that lacks what an account needs.
+void checkFilled(const Profile& profile) {
+    if (folded(profile.email).empty() || folded(profile.nickname).empty() || profile.password.empty()) {
+        throw Refusal{errors::invalidData};
+    }
+}
+
+void saveProfile(Database& database, std::string_view account, const Profile& profile, std::string_view passwordHash) {
     const std::string emailKey = folded(profile.email);
     const std::string nicknameKey = folded(profile.nickname);
-    if (emailKey.empty() || nicknameKey.empty() || profile.password.empty()) throw Refusal{errors::invalidData};
     if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
         throw Refusal{errors::nicknameTaken};
     }
@@ -53,8 +104,8 @@ void saveProfile(Database& database, std::string_view account, const Profile& pr
     database.run(
         "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, nickname = ?, nickname_key = ?, "
         "first_name = ?, surname = ?, town = ? WHERE id = ?",
-        trimmed(profile.email), emailKey, hashPassword(profile.password), trimmed(profile.nickname), nicknameKey,
-        profile.firstName, profile.surname, *town, account);
+        trimmed(profile.email), emailKey, passwordHash, trimmed(profile.nickname), nicknameKey, profile.firstName,
+        profile.surname, *town, account);
 }
 
 r_User_Single accountReply(Database& database, String account, String token) {
@@ -96,23 +147,39 @@ r_User_Single registraUser(Context& context, const Email& email, const Password&
                            double /*lat*/, double /*lng*/, const DeviceId& imei, const PhoneNumber& cellulare,
                            double /*productId*/, const IdText& deviceAccount, const OptionalIdText& /*socialId*/,
                            const SocialToken& /*socialToken*/) {
+    const Profile profile{*email, *password, *nome, *cognome, *nickname, *address};
+    checkFilled(profile);
+    const std::string hash = context.apart([&] { return hashPassword(*password); });
     const std::string account = createAccount(context, *imei, *cellulare);
-    saveProfile(context.database, account, {*email, *password, *nome, *cognome, *nickname, *address});
+    saveProfile(context.database, account, profile, hash);
     return signIn(context.database, account, *deviceAccount);
 }
 
+// A new password ends every other session of the account, so that whoever held one must know it.
 r_User_Single updateAll(Context& context, const Email& email, const Password& password, const Name& nome,
                         const Name& cognome, const Nickname& nickname, double /*sesso*/, const Town& address) {
-    if (!isRegistered(context.database, context.session.account)) throw Refusal{errors::notRegistered};
-    saveProfile(context.database, context.session.account, {*email, *password, *nome, *cognome, *nickname, *address});
-    return accountReply(context.database, context.session.account, context.session.token);
+    const std::string& account = context.session.account;
+    if (!isRegistered(context.database, account)) throw Refusal{errors::notRegistered};
+    const Profile profile{*email, *password, *nome, *cognome, *nickname, *address};
+    checkFilled(profile);
+    const NewPassword kept = newPassword(context, account, *password);
+    saveProfile(context.database, account, profile, kept.hash);
+    if (kept.changed) closeOtherSessions(context.database, account, context.session.token);
+    return accountReply(context.database, account, context.session.token);
 }
 
+// Once an address has had its share of wrong passwords, no password is checked for it for a while.
 r_User_Single loginUserTemporaneo(Context& context, const Email& email, const Password& password,
                                   const IdText& deviceAccount) {
-    Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", folded(*email));
-    if (!row.next() || !passwordMatches(row.text(1), *password)) throw Refusal{errors::wrongLogin};
-    return signIn(context.database, row.text(0), *deviceAccount);
+    const std::string address = folded(*email);
+    if (context.wrongPasswords.exhausted(address, context.now)) throw Refusal{errors::wrongLogin};
+    const std::optional<std::string> account = accountOfPassword(context, address, *password);
+    if (!account) {
+        context.wrongPasswords.count(address, context.now);
+        throw Refusal{errors::wrongLogin};
+    }
+    context.wrongPasswords.forget(address);
+    return signIn(context.database, *account, *deviceAccount);
 }
 
 // This service sends no mail.

@@ -11,6 +11,7 @@
 #include "api/ErrorCodes.h"
 #include "api/SharedType/vo/Errore.h"
 #include "service/operations/Arguments.h"
+#include "service/operations/WrongPasswords.h"
 #include "service/storage/Database.h"
 
 namespace quorvo::questions {
@@ -32,9 +33,10 @@ struct Context {
     std::function<const questions::Catalogue&()> catalogue;
     Instant now;
     Session session;
+    WrongPasswords& wrongPasswords;
     /// Runs slow work that needs neither the database nor the catalogue, such as a password's hash or a drawing,
     /// while other calls go on. Only before the operation has written anything: what it has read may have changed
-    /// when this returns, and the session has been checked again.
+    /// when this returns. The session is checked again, and the call refused if it has ended.
     std::function<void(const std::function<void()>&)> aside;
 
     /// `aside` for work with a result.

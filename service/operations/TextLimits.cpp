@@ -25,9 +25,39 @@ TextKind kindOfMember(std::string_view name) {
     return found == std::end(memberKinds) ? TextKind::Other : found->second;
 }
 
+/// The characters of a text that is UTF-8.
+std::u32string codePoints(std::string_view text) {
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length; ++next) point = point << 6 | (text[at + next] & 0x3F);
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
+/// Controls, and the marks that turn the direction of what follows or take no room: in a name that others read they
+/// would hide or disguise what is written.
+bool isHidden(char32_t point) {
+    const auto within = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
+    return within(0x00, 0x1F) || within(0x7F, 0x9F) || within(0x200B, 0x200F) || within(0x202A, 0x202E) ||
+           within(0x2066, 0x2069) || point == 0x2060 || point == 0xFEFF;
+}
+
+/// The names of a player and of a town, which others see.
+bool isShownToOthers(TextKind kind) {
+    return kind == TextKind::Name || kind == TextKind::Nickname || kind == TextKind::Town;
+}
+
 bool fits(std::string_view text, TextKind kind) {
     // Counting characters is only right once the text is known to be UTF-8.
-    return questions::isUtf8(text) && characterCount(text) <= longestText(kind);
+    if (!questions::isUtf8(text) || characterCount(text) > longestText(kind)) return false;
+    if (!isShownToOthers(kind)) return true;
+    const std::u32string points = codePoints(text);
+    return std::none_of(points.begin(), points.end(), isHidden);
 }
 
 bool membersFit(const amf::Properties& members) {

@@ -35,6 +35,10 @@ std::string openSession(Database& database, std::string_view account, std::strin
     return token;
 }
 
+void closeOtherSessions(Database& database, std::string_view account, std::string_view token) {
+    database.run("DELETE FROM sessions WHERE account = ? AND token_digest != ?", account, digest(token));
+}
+
 std::string takeOverDevice(Database& database, std::string_view account, std::string_view from) {
     if (kindOf(database, from) != Kind::Device) return randomId();
     // The device account itself stays: should this reply be lost, its token is all that the device has.

@@ -74,6 +74,58 @@ TEST_F(Accounts, AProfileUpdateChangesTheLoginAndKeepsTheSession) {
     EXPECT_EQ(other.logIn("adele@posta.example", "nuova"), "");
 }
 
+TEST_F(Accounts, ANewPasswordEndsEveryOtherSessionOfTheAccount) {
+    const auto update = [](Phone& device, const char* password) {
+        return ASK(device, r_User_Single,
+                   user.updateAll("ada@posta.example", password, "Ada", "Prova", "Ada", 0, "Verona", reply))
+            ->errorCode();
+    };
+    phone.publish(game(12, 6000));
+    phone.signUp("Ada", "ada@posta.example");
+    Phone laptop(context());
+    Phone tablet(context());
+    ASSERT_EQ(laptop.logIn("ada@posta.example"), "");
+    ASSERT_EQ(tablet.logIn("ada@posta.example"), "");
+
+    // The same password again is no change.
+    EXPECT_EQ(update(tablet, "segretissima"), "");
+    EXPECT_EQ(update(laptop, "segretissima"), "");
+
+    EXPECT_EQ(update(tablet, "nuova"), "");
+    for (Phone* ended : {&phone, &laptop}) {
+        EXPECT_EQ(update(*ended, "di-nuovo"), "credenziali_non_valide");
+        EXPECT_EQ(ended->position()->errorCode(), "credenziali_non_valide");
+    }
+    EXPECT_EQ(update(tablet, "nuova"), "");
+    EXPECT_FALSE(tablet.position()->failed());
+    EXPECT_EQ(laptop.logIn("ada@posta.example", "nuova"), "");
+    EXPECT_EQ(update(laptop, "nuova"), "");
+}
+
+TEST_F(Accounts, GuessingAPasswordIsHeldBackForTenMinutesAfterTenWrongOnes) {
+    phone.signUp("Ada", "ada@posta.example");
+    Phone guesser(context());
+    const auto guess = [&guesser](int times) {
+        for (int time = 0; time < times; ++time) {
+            ASSERT_EQ(guesser.logIn("ADA@posta.example", "x"), "username_password_non_valida");
+        }
+    };
+    // The right password forgets the wrong ones before it.
+    for (int round = 0; round < 2; ++round) {
+        guess(9);
+        ASSERT_EQ(guesser.logIn("ada@posta.example"), "");
+    }
+    guess(10);
+
+    EXPECT_EQ(guesser.logIn("ada@posta.example"), "username_password_non_valida");
+    EXPECT_EQ(phone.signUp("Bea", "bea@posta.example"), "");
+    EXPECT_EQ(guesser.logIn("bea@posta.example"), "") << "another address is not held back";
+    advance(10 * 60 * 1000 - 1);
+    EXPECT_EQ(guesser.logIn("ada@posta.example"), "username_password_non_valida");
+    advance(1);
+    EXPECT_EQ(guesser.logIn("ada@posta.example"), "");
+}
+
 TEST_F(Accounts, TheFilesHoldNoPasswordAndNoToken) {
     phone.signUp("Ada", "ada@posta.example");
     std::ostringstream files;

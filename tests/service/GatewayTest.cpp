@@ -96,6 +96,13 @@ TEST_F(Gateway, WhatCannotBeUnderstoodIsTurnedAwayAndTheServiceGoesOn) {
     EXPECT_TRUE(fetch("media/photo/localilogo/" + std::string(7000, 'a')).failure);
     EXPECT_TRUE(fetch("service.sqlite").failure);
     EXPECT_EQ(outcome(sound), "result");
+
+    // A reply would carry the name back, to a reader that refuses what is not UTF-8.
+    for (const char* responseName : {"/\x9a", "/1\xC3", "\xED\xA0\x80"}) {
+        const Bytes named = amf::encodeRequest(
+            {{}, {{"QuorvoAPI.Mobile.Client.cercaInClassificaV2", responseName, {toValue("lupo")}}}});
+        EXPECT_THAT(fetch("weborb.aspx", named).failure.value_or(""), testing::HasSubstr("400"));
+    }
 }
 
 TEST_F(Gateway, ABurstOfCallsIsAnsweredEachToItsCaller) {

@@ -80,6 +80,7 @@ protected:
     Instant now() const override { return {nowMs_}; }
     double elapsedMs() const override { return 0; }
     void setDate(const LocalTime& date) { nowMs_ = toInstant(date).ms; }
+    void advance(std::int64_t ms) { nowMs_ += ms; }
 
     LocalService::Settings settings(int port = 0) const;
     int port() const;

@@ -7,9 +7,6 @@
 namespace quorvo {
 namespace {
 
-using service::longestText;
-using service::TextKind;
-
 /// A registration form whose every text is well within its limit.
 struct Form {
     std::string email = "bea@posta.example";
@@ -172,6 +169,50 @@ TEST_F(Texts, ATextThatIsNotUtf8OrTooLongIsRefusedAndStoresNothing) {
         }
         EXPECT_NE(field.send(repeated(letter, longest)), "dati_non_validi");
     }
+}
+
+TEST_F(Texts, TheNamesThatOthersSeeHoldNoCharacterThatHidesOrTurnsTheText) {
+    using Member = std::string Form::*;
+    const std::pair<const char*, Member> names[] = {
+        {"nome", &Form::nome}, {"cognome", &Form::cognome}, {"nickname", &Form::nickname}, {"address", &Form::town}};
+    const std::string hidden[] = {
+        std::string(1, '\0'),
+        "\t",
+        "\x1F",
+        "\x7F",
+        "\u0080",
+        "\u009F",  // controls
+        "\u200E",
+        "\u200F",
+        "\u202A",
+        "\u202E",
+        "\u2066",
+        "\u2069",  // turns
+        "\u200B",
+        "\u200C",
+        "\u200D",
+        "\u2060",
+        "\uFEFF",  // takes no room
+    };
+    for (const auto& [name, member] : names) {
+        SCOPED_TRACE(name);
+        for (const std::string& character : hidden) {
+            SCOPED_TRACE(testing::PrintToString(character));
+            Form form;
+            form.*member = (form.*member).substr(0, 1) + character + (form.*member).substr(1);
+            const std::string before = files();
+            EXPECT_EQ(signUp(form), "dati_non_validi");
+            EXPECT_EQ(update(form), "dati_non_validi");
+            EXPECT_TRUE(files() == before) << "the refused call changed the database";
+        }
+    }
+    // Letters of any script, marks and signs are welcome, and an e-mail or a password is no name.
+    Form form;
+    form.nome = "Zoë Ñandú-Łukasz";
+    form.cognome = "D'Amico 山田 🍺";
+    form.nickname = "Ελένη";
+    form.password = "a\u200Bb\tc";
+    EXPECT_EQ(update(form), "");
 }
 
 TEST_F(Texts, WhatTheServiceHandsOutComesBackWithinTheLimits) {
