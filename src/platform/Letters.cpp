@@ -37,6 +37,35 @@ std::size_t characterCount(std::string_view text) {
     return std::count_if(text.begin(), text.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+Edit keptWithin(std::string_view before, std::string_view after, std::size_t longest) {
+    const auto startsCharacter = [](std::string_view text, std::size_t at) {
+        return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    };
+    // The bytes that the two share at either end, backed off to whole characters.
+    const std::size_t shortest = std::min(before.size(), after.size());
+    std::size_t head =
+        std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shortest), after.begin()).first -
+        before.begin();
+    while (!startsCharacter(after, head)) --head;
+    std::size_t tail = 0;
+    while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+    while (!startsCharacter(after, after.size() - tail)) --tail;
+
+    const std::string_view put = after.substr(head, after.size() - head - tail);
+    const std::size_t kept = characterCount(after) - characterCount(put);
+    std::size_t room = longest > kept ? longest - kept : 0;
+    std::size_t cut = 0;
+    for (; cut < put.size(); ++cut) {
+        if (!startsCharacter(put, cut)) continue;
+        if (room == 0) break;
+        --room;
+    }
+    std::string text(after.substr(0, head));
+    text += put.substr(0, cut);
+    text += after.substr(after.size() - tail);
+    return {std::move(text), head + cut};
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const auto first = text.find_first_not_of(blanks);

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <map>
 #include <mutex>
@@ -174,6 +175,11 @@ void Driver::type(std::string_view text) {
     for (const char32_t character : QString::fromStdString(std::string(text)).toUcs4()) {
         rig_->send(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1)));
     }
+}
+
+void Driver::paste(std::string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(std::string(text)));
+    rig_->send(QKeyEvent(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier));
 }
 
 void Driver::key(DriverKey key) {

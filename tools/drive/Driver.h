@@ -50,6 +50,8 @@ public:
     /// One notch of the wheel: +1 closer, -1 further.
     void wheel(Point at, int direction);
     void type(std::string_view text);
+    /// Puts the text on the clipboard and pastes it where the focus is.
+    void paste(std::string_view text);
     void key(DriverKey key);
     void setMinimised(bool minimised);
 

@@ -22,6 +22,9 @@ void LocalSocialNetwork::authenticate(std::string_view) {
     auto& name = sheet.take<TextInput>("name");
     auto& mail = sheet.take<TextInput>("mail");
     auto& town = sheet.take<TextInput>("town");
+    name.setLongest(longest_.name);
+    mail.setLongest(longest_.email);
+    town.setLongest(longest_.town);
     name.nextKey.connect(sheet, [&mail] { mail.focus(); });
     mail.nextKey.connect(sheet, [&town] { town.focus(); });
     town.nextKey.connect(sheet, [&town] { town.blur(); });

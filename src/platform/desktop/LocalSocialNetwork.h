@@ -8,7 +8,15 @@ namespace quorvo {
 /// Stands in for the social network, and says so: the login asks who the player is, a post is only shown.
 class LocalSocialNetwork final : public SocialNetwork, Owner {
 public:
-    explicit LocalSocialNetwork(Random& secureRandom) : random_(secureRandom) {}
+    /// How many characters the login's inputs take.
+    struct Longest {
+        /// The first name and the surname together.
+        std::size_t name;
+        std::size_t email;
+        std::size_t town;
+    };
+
+    LocalSocialNetwork(Random& secureRandom, Longest longest) : random_(secureRandom), longest_(longest) {}
 
     bool isSupported() const override { return true; }
     void initialise(std::string_view) override {}
@@ -23,6 +31,7 @@ private:
     std::string randomDigits();
 
     Random& random_;
+    const Longest longest_;
     std::optional<SocialProfile> profile_;
     std::string token_;
 };

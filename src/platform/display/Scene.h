@@ -38,6 +38,8 @@ public:
     virtual void setColor(std::uint32_t rgb) = 0;
     virtual void setMasked(bool masked) = 0;
     virtual void setKeyboard(Keyboard keyboard) = 0;
+    /// In characters; what the player types or pastes beyond it is left out. 0 for no limit.
+    virtual void setLongest(std::size_t characters) = 0;
     virtual void setFocused(bool focused) = 0;
     virtual void placeCaret(Point onStage) = 0;
 

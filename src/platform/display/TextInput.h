@@ -14,6 +14,8 @@ public:
     void setColor(std::uint32_t rgb) { editor_->setColor(rgb); }
     void setMasked(bool masked) { editor_->setMasked(masked); }
     void setKeyboard(Keyboard keyboard) { editor_->setKeyboard(keyboard); }
+    /// The most characters that the player can type or paste in; `setText` may write more.
+    void setLongest(std::size_t characters) { editor_->setLongest(characters); }
     /// An input that is not editable takes no focus.
     void setEditable(bool editable);
     bool editable() const { return editable_; }

@@ -5,6 +5,7 @@
 
 #include "Images.h"
 #include "Label.h"
+#include "platform/Letters.h"
 
 namespace quorvo {
 
@@ -31,12 +32,16 @@ public:
     EditorFacet(QQuickItem& editor, const QQuickItem& stage) : editor_(editor), stage_(stage) {
         relay_.setMapping(&editor, 0);
         QObject::connect(&editor, SIGNAL(textEdited()), &relay_, SLOT(map()));
-        QObject::connect(&relay_, &QSignalMapper::mappedInt, &relay_, [this] { edited(); });
+        QObject::connect(&relay_, &QSignalMapper::mappedInt, &relay_, [this] {
+            keepWithinLongest();
+            edited();
+        });
     }
 
     std::string text() const override { return editor_.property("text").toString().toStdString(); }
     void setText(std::string_view text) override {
         editor_.setProperty("text", toQString(text));
+        before_ = text;
         if (!editor_.hasFocus()) editor_.setProperty("cursorPosition", 0);
     }
     void setColor(std::uint32_t rgb) override { editor_.setProperty("color", QColor::fromRgb(rgb)); }
@@ -48,6 +53,8 @@ public:
                                                           : Qt::ImhNone;
         editor_.setProperty("inputMethodHints", static_cast<int>(hint));
     }
+
+    void setLongest(std::size_t characters) override { longest_ = characters; }
 
     void setFocused(bool focused) override {
         editor_.setFocus(focused);
@@ -61,9 +68,26 @@ public:
     }
 
 private:
+    /// Qt's own limit counts halves of a character, and would cut one in two.
+    void keepWithinLongest() {
+        const std::string after = text();
+        if (longest_ > 0 && characterCount(after) > longest_) {
+            const Edit kept = keptWithin(before_, after, longest_);
+            editor_.setProperty("text", toQString(kept.text));
+            editor_.setProperty("cursorPosition",
+                                QString::fromUtf8(kept.text.data(), static_cast<qsizetype>(kept.caret)).size());
+            before_ = kept.text;
+        } else {
+            before_ = after;
+        }
+    }
+
     QQuickItem& editor_;
     const QQuickItem& stage_;
     QSignalMapper relay_;
+    std::size_t longest_ = 0;
+    /// The text before the player's latest change.
+    std::string before_;
 };
 
 class ImageFacet final : public PictureVisual {
