@@ -14,13 +14,13 @@ AccountForm::AccountForm(Layout layout, double stepSeconds) : AccountScreen(std:
 }
 
 void AccountForm::startTesti() {
-    startInput(nome, "Nome");
-    startInput(cognome, "Cognome");
-    startInput(citta, "Città");
-    startInput(cell, "Cellulare (es.: +331442215)");
-    startInput(nickname, "Nickname");
-    startInput(email, "Email");
-    startInput(password, "Password");
+    startInput(nome, "Nome", TextKind::Name);
+    startInput(cognome, "Cognome", TextKind::Name);
+    startInput(citta, "Città", TextKind::Town);
+    startInput(cell, "Cellulare (es.: +331442215)", TextKind::PhoneNumber);
+    startInput(nickname, "Nickname", TextKind::Nickname);
+    startInput(email, "Email", TextKind::Email);
+    startInput(password, "Password", TextKind::Password);
     password.setAsPassword();
     inputsAlive_ = true;
 }

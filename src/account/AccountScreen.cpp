@@ -1,5 +1,6 @@
 #include "account/AccountScreen.h"
 
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -38,13 +39,18 @@ void AccountScreen::leaveToTheLeft(Action done) {
     slide(myTween1, UI_mc, offLeft(UI_mc), Ease::StrongIn, std::move(done));
 }
 
-void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard) {
+void AccountScreen::showInvalidData() {
+    showAlert("Dati non validi. Controlla quello che hai scritto e riprova");
+}
+
+void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind, Keyboard keyboard) {
     input.PROMPT = std::move(prompt);
     input.PROMPT_COLOR = 0xCCCCCC;
     input.textColor = 0x000000;
     input.start();
     input.setAsPrompt();
     input.myText.setKeyboard(keyboard);
+    input.myText.setLongest(longestText(kind));
 }
 
 void AccountScreen::step(Clip& clip, double toX, Ease ease, Action done) {

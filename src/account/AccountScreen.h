@@ -2,6 +2,7 @@
 
 #include "account/AccountPanels.h"
 #include "account/AccountStore.h"
+#include "api/TextLimits.h"
 #include "shell/QuorvoStageTextInput.h"
 #include "shell/Widgets.h"
 
@@ -20,12 +21,16 @@ protected:
     AccountScreen(Layout layout, double stepSeconds);
 
     QuorvoStageTextInput& takeInput(std::string_view name) { return UI_mc.take<QuorvoStageTextInput>(name); }
-    static void startInput(QuorvoStageTextInput& input, std::string prompt, Keyboard keyboard = Keyboard::Default);
+    /// Takes no more than the service lets a text of that kind be.
+    static void startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind,
+                           Keyboard keyboard = Keyboard::Default);
 
     /// True when nothing moves and no call is under way.
     bool ready() const { return canITween() && !myGioca_Registrati_CheckRegistrazione; }
     /// From the press that starts a call until its wait panel turns back: the player may leave meanwhile.
     bool waitingForCall() const { return waitingForCall_; }
+    /// Tells the player that the service took a text of the form for one that it does not accept.
+    static void showInvalidData();
     /// Slides the layout out and the wait panel in, and then lets `send` make the call.
     void waitFor(Action send);
     /// Slides the wait panel out and the layout back.

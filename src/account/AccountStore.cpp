@@ -9,6 +9,7 @@ Objection objectionIn(const Refusal& refusal) {
     if (refusal == errors::nicknameTaken) return Objection::NicknameTaken;
     if (refusal == errors::emailTaken) return Objection::EmailTaken;
     if (refusal == errors::unknownTown) return Objection::UnknownTown;
+    if (refusal == errors::invalidData) return Objection::InvalidData;
     return Objection::None;
 }
 

@@ -16,8 +16,8 @@ enum class SessionToken { Replace, Keep };
 /// without an account, its id or its session's token.
 using Refusal = std::optional<std::string>;
 
-/// What the service refuses in a registration or a profile that the player can put right.
-enum class Objection { None, NicknameTaken, EmailTaken, UnknownTown };
+/// What the service refuses in an account's data that the player can put right.
+enum class Objection { None, NicknameTaken, EmailTaken, UnknownTown, InvalidData };
 /// `None` also for a success and for any other refusal.
 Objection objectionIn(const Refusal& refusal);
 

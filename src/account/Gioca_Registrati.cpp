@@ -82,6 +82,7 @@ void Gioca_Registrati::onResult_registraUser(const Refusal& refusal) {
         case Objection::NicknameTaken: showAlert(aboutNickname("Nickname già esistente.")); break;
         case Objection::EmailTaken: showAlert("Email già esistente"); break;
         case Objection::UnknownTown: showAlert("Città non trovata"); break;
+        case Objection::InvalidData: showInvalidData(); break;
         case Objection::None: break;
     }
     comeBack();

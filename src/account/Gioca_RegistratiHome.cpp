@@ -19,10 +19,10 @@ Gioca_RegistratiHome::Gioca_RegistratiHome(AccessHost& host)
 }
 
 void Gioca_RegistratiHome::startTesti() {
-    startInput(email, "Email", Keyboard::Email);
-    startInput(password, "Password");
+    startInput(email, "Email", TextKind::Email, Keyboard::Email);
+    startInput(password, "Password", TextKind::Password);
     password.setAsPassword();
-    startInput(email_recupera, "Email", Keyboard::Email);
+    startInput(email_recupera, "Email", TextKind::Email, Keyboard::Email);
 }
 
 void Gioca_RegistratiHome::disposeAllText() {
@@ -41,6 +41,7 @@ void Gioca_RegistratiHome::onLogin() {
         const auto onResult = [this](const Refusal& refusal) {
             if (!refusal) return onBackFromRegistratiOK();
             if (refusal == errors::wrongLogin) error_mc.show();
+            if (objectionIn(refusal) == Objection::InvalidData) showInvalidData();
             comeBack();
         };
         app().myUser.loginUserTemporaneo(email.myText.text(), password.myText.text(), storedAccountId(),
@@ -58,6 +59,7 @@ void Gioca_RegistratiHome::onRecupera() {
     if (email_recupera.isInErrore() || !ready()) return;
     waitFor([this] {
         const auto onResult = [this](const Ref<RisultatoBoolean>& reply) {
+            if (reply->failed() && objectionIn(reply->errorCode()) == Objection::InvalidData) showInvalidData();
             if (!reply->failed() || reply->errorCode() == errors::unknownEmail) {
                 error_dimenticata_mc.setVisible(reply->failed());
                 ok_dimenticata_mc.setVisible(!reply->failed());

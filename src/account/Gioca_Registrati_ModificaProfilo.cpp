@@ -52,6 +52,7 @@ void Gioca_Registrati_ModificaProfilo::onResult_registraUser(const Refusal& refu
         case Objection::NicknameTaken: nickname.setErrore("già esistente"); break;
         case Objection::EmailTaken: email.setErrore("già esistente"); break;
         case Objection::UnknownTown: citta.setErrore("città non trovata"); break;
+        case Objection::InvalidData: showInvalidData(); break;
         case Objection::None: break;
     }
     comeBack();

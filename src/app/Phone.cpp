@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "api/TextLimits.h"
 #include "app/Application.h"
 #include "keys/CredentialStores.h"
 #include "platform/desktop/DesktopServices.h"
@@ -102,7 +103,11 @@ struct Phone::Insides {
     HouseBanner banner;
     SheetDialogs dialogs;
     LoggedAnalytics analytics;
-    LocalSocialNetwork social{secureRandom};
+    // A whole name no longer than a first name may be leaves room for both of its halves and for the nickname.
+    LocalSocialNetwork social{secureRandom,
+                              {.name = longestText(TextKind::Name),
+                               .email = longestText(TextKind::Email),
+                               .town = longestText(TextKind::Town)}};
     XliffLocalisation localisation;
     Application application;
 };

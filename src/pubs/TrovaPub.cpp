@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "api/TextLimits.h"
 #include "platform/Letters.h"
 #include "pubs/PubCache.h"
 #include "pubs/PubDownload.h"
@@ -37,6 +38,7 @@ TrovaPub::TrovaPub() : TNavigationBase("pubs/TrovaPub") {
         onPress(button, [this, &country] { openLingua(country); });
     }
     onPress(switch_map_mc, [this] { myOnSwitchMap(); });
+    find_txt.setLongest(longestText(TextKind::Search));
     find_txt.focusIn.connect(*this, [this] { myOnChangeTextLocale_FocusIn(); });
     find_txt.changed.connect(*this, [this] { target_map_mc.myOnChangeTextLocale(find_txt.text()); });
     myTrovaPub_Home_mc.OnClick.connect(*this, [this](auto& row) { OnClick(row); });

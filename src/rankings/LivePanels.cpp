@@ -1,5 +1,6 @@
 #include "rankings/LivePanels.h"
 
+#include "api/TextLimits.h"
 #include "platform/Letters.h"
 #include "rankings/RankingRules.h"
 #include "shell/QuorvoMobile.h"
@@ -66,6 +67,7 @@ TeamsPanel::TeamsPanel(Layout layout, const LeadersPanel& leaders) : LivePanel(s
     place(myViewer_mc, tuaPosizioneAttuale_mc, gapAboveList);
     place(myViewerFinder_mc, tuaPosizioneAttuale_mc, gapAboveList);
     anteprima_mc.myHelpIcon_mc.setTopic("CLASSIFICHE_LIVE_REGIONALE_ADS", helpSection);
+    trova_txt.setLongest(longestText(TextKind::Search));
     trova_txt.changed.connect(*this, [this] { search(); });
 }
 

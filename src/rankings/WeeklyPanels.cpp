@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/TextLimits.h"
 #include "shell/QuorvoMobile.h"
 #include "shell/Widgets.h"
 
@@ -60,6 +61,7 @@ NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CL
     }
     mySelezionaSettimana.onClick.connect(*this, [this] { onClick(); });
     onPress(header.take("trova_mc"), [this] { search(); });
+    trova_txt.setLongest(longestText(TextKind::Search));
     trova_txt.changed.connect(*this, [this] {
         if (trova_txt.text().empty()) mySelezionaSettimana.refreshClick();
     });

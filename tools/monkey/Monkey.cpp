@@ -17,9 +17,10 @@ constexpr std::array<const char*, 10> words{"a",          "ro",    "Roma",     "
 
 /// What the app writes of its own failures, as against the routine of the log.
 bool isErrorLine(std::string_view line) {
-    constexpr std::array<std::string_view, 6> starts{"ERROR",          "Errore", "Write failed",
-                                                     "The credential", "The unreadable database", "The local service"};
-    return std::any_of(starts.begin(), starts.end(), [line](std::string_view start) { return line.starts_with(start); });
+    constexpr std::array<std::string_view, 6> starts{
+        "ERROR", "Errore", "Write failed", "The credential", "The unreadable database", "The local service"};
+    return std::any_of(starts.begin(), starts.end(),
+                       [line](std::string_view start) { return line.starts_with(start); });
 }
 
 bool leadsOut(const Shown& control) {
