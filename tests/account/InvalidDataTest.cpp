@@ -23,6 +23,7 @@ TEST_F(InvalidData, ANicknameThatTurnsTheTextAroundIsRefusedWithAnAlertAndTheFor
     const auto typed = texts("myText");
     tap("myRegistra_mc", 4200);
     EXPECT_EQ(gateway.calls("registraUser").size(), 1);
+    snapshot("registration-invalid-data");
     expectAlertAndTextsKept(typed);
     EXPECT_FALSE(live().is_registrato);
 }

@@ -160,6 +160,7 @@ TEST_F(InputLimit, APasteStopsBetweenTwoCharacters) {
     driver().key(DriverKey::Backspace);
     driver().paste(std::string(longest - 3, 'x') + "🍺🍺");
     driver().type("a");
+    snapshot("registration-longest-name");
     EXPECT_EQ(text("nome"), "Ad" + std::string(longest - 3, 'x') + "🍺");
 }
 
