@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/Bytes.h"
+#include "service/Turns.h"
 
 namespace quorvo::service {
 
@@ -14,6 +15,14 @@ namespace {
 // Argon2id over 19 MiB in two passes: the usual floor, and light enough for a phone.
 constexpr unsigned long long hashPasses = 2;
 constexpr std::size_t hashMemory = std::size_t{19} << 20;
+
+/// Each hash takes its memory at once, so only this many are worked out at a time; the others wait in turn.
+constexpr int hashesAtOnce = 4;
+
+Turns& hashing() {
+    static Turns turns(hashesAtOnce);
+    return turns;
+}
 
 void startSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -53,6 +62,7 @@ std::string digest(std::string_view text) {
 std::string hashPassword(std::string_view password) {
     startSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const Turns::Turn turn(hashing());
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), hashPasses, hashMemory) != 0) {
         throw std::runtime_error("no memory to hash a password");
     }
@@ -61,6 +71,7 @@ std::string hashPassword(std::string_view password) {
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
+    const Turns::Turn turn(hashing());
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
