@@ -105,7 +105,9 @@ public:
             const std::string request = postRequest(gateway, heavyPacket(scene, load));
             for (int client = 0; client < clientCount; ++client) {
                 threads_.emplace_back([this, port, request] {
-                    if (exchange(port, request, started_ + patience).status == 200) ++answered_;
+                    const Answer answer = exchange(port, request, started_ + patience);
+                    if (answer.status == 200) ++answered_;
+                    replyBytes_ = answer.body.size();
                     finished_ = SteadyClock::now();
                 });
             }
@@ -118,6 +120,7 @@ public:
     void end() { threads_.clear(); }
 
     int answered() const { return answered_; }
+    double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
     double seconds() const { return std::chrono::duration<double>(finished_.load() - started_).count(); }
 
 private:
@@ -145,6 +148,7 @@ private:
     const SteadyClock::time_point started_;
     std::atomic<SteadyClock::time_point> finished_ = started_;
     std::atomic<int> answered_ = 0;
+    std::atomic<std::size_t> replyBytes_ = 0;
     std::vector<std::jthread> threads_;
 };
 
@@ -161,7 +165,9 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
         if (load == Load::SpotPackets || load == Load::WrongLogins) {
             state.counters["answered"] = clients.answered();
             state.counters["load_s"] = clients.seconds();
+            state.counters["reply_MB"] = clients.replyMegabytes();
             state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+            std::this_thread::sleep_for(1s);
             state.counters["held_MB"] = scene.service.megabytes("VmRSS");
         }
     }
