@@ -22,8 +22,9 @@ struct SlowClients : ServiceTest {
         return Steady::now() - start;
     }
 
-    /// A packet of sixteen calls for the spots, on the phone's session.
-    std::string spotPacket(int width) {
+    /// A packet of sixteen calls for the spots, on the phone's session; with `widthStep`, each call asks for a width of
+    /// its own, so that none can be answered with the pictures of another.
+    std::string spotPacket(int width, int widthStep = 0) {
         const auto credentials =
             amf::makeObject({{credentialsHeader::userId, toValue(orEmpty(phone.account->UserSessionID))},
                              {credentialsHeader::password, toValue("42")}});
@@ -31,7 +32,7 @@ struct SlowClients : ServiceTest {
         for (int call = 1; call <= 16; ++call) {
             request.calls.push_back({std::string(destinations::adverts) + ".getAllSpotForMobile",
                                      "/" + std::to_string(call),
-                                     toValues(width, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
+                                     toValues(width + call * widthStep, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
         }
         const Bytes packet = amf::encodeRequest(request);
         return postRequest(std::string(packet.begin(), packet.end()));
@@ -66,6 +67,25 @@ TEST_F(SlowClients, ClientsThatReadNoReplyDelayNoCall) {
     for (int client = 0; client < 10; ++client) deaf.emplace_back(port(), true).send(request);
     std::this_thread::sleep_for(1s);
     EXPECT_LT(timedLogin(), 1s);
+}
+
+TEST_F(SlowClients, HeavyPacketsOfSpotsDelayNoLogin) {
+    // Some seven hundred drawings in all, which take seconds however many are made at once.
+    constexpr int count = 8;
+    std::vector<std::jthread> heavy;
+    heavy.reserve(count);
+    std::atomic<int> answered = 0;
+    for (int client = 0; client < count; ++client) {
+        heavy.emplace_back([&, request = spotPacket(400 + client, 8)] {
+            RawClient client(port());
+            client.send(request);
+            answered += client.status(Steady::now() + 60s) == 200;
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedLogin(), 2s);
+    heavy.clear();
+    EXPECT_EQ(answered, count);
 }
 
 }  // namespace
