@@ -26,6 +26,9 @@ constexpr int clientCount = 8;
 constexpr std::size_t callsInPacket = 16;
 /// For every answer: the loads end by themselves even if the service never answers.
 constexpr auto patience = 120s;
+/// Ordinary calls are made one after another for at least this long, and until the heavy clients have their answers.
+constexpr auto window = 2s;
+constexpr int mostOrdinaryCalls = 100;
 constexpr auto gateway = "/weborb.aspx";
 constexpr auto playerEmail = "carico@posta.example";
 
@@ -103,12 +106,14 @@ public:
             });
         } else if (load != Load::None) {
             const std::string request = postRequest(gateway, heavyPacket(scene, load));
+            heavyCount_ = clientCount;
             for (int client = 0; client < clientCount; ++client) {
                 threads_.emplace_back([this, port, request] {
                     const Answer answer = exchange(port, request, started_ + patience);
                     if (answer.status == 200) ++answered_;
                     replyBytes_ = answer.body.size();
                     finished_ = SteadyClock::now();
+                    ++ended_;
                 });
             }
         }
@@ -120,6 +125,8 @@ public:
     void end() { threads_.clear(); }
 
     int answered() const { return answered_; }
+    /// Whether every heavy client has its answer, or has given up; the slow ones never end by themselves.
+    bool heavyOnesEnded() const { return ended_ == heavyCount_; }
     double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
     double seconds() const { return std::chrono::duration<double>(finished_.load() - started_).count(); }
 
@@ -148,20 +155,35 @@ private:
     const SteadyClock::time_point started_;
     std::atomic<SteadyClock::time_point> finished_ = started_;
     std::atomic<int> answered_ = 0;
+    std::atomic<int> ended_ = 0;
+    int heavyCount_ = 0;
     std::atomic<std::size_t> replyBytes_ = 0;
     std::vector<std::jthread> threads_;
 };
 
+/// The time is that of the slowest ordinary call made while the load runs.
 void ordinaryCallUnder(benchmark::State& state, Load load) {
     for ([[maybe_unused]] const auto iteration : state) {
         const Scene scene;
         const std::string call = postRequest(gateway, ordinaryCall(scene));
         Clients clients(scene, load);
         const auto start = SteadyClock::now();
-        const Answer answer = exchange(scene.service.port(), call, start + patience);
-        state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
+        SteadyClock::duration slowest{};
+        int calls = 0;
+        do {
+            const auto sent = SteadyClock::now();
+            const Answer answer = exchange(scene.service.port(), call, sent + patience);
+            slowest = std::max(slowest, SteadyClock::now() - sent);
+            ++calls;
+            if (answer.status != 200) {
+                state.SkipWithError("an ordinary call had no answer");
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) && calls < mostOrdinaryCalls);
+        state.SetIterationTime(std::chrono::duration<double>(slowest).count());
+        state.counters["calls"] = calls;
         clients.end();
-        if (answer.status != 200) state.SkipWithError("the ordinary call had no answer");
         if (load == Load::SpotPackets || load == Load::WrongLogins) {
             state.counters["answered"] = clients.answered();
             state.counters["load_s"] = clients.seconds();
