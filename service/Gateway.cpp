@@ -3,6 +3,7 @@
 #include "api/CredentialsHeader.h"
 #include "api/ErrorCodes.h"
 #include "questions/Text.h"
+#include "service/Turns.h"
 #include "service/sample/Players.h"
 #include "service/storage/Secrets.h"
 
@@ -11,6 +12,10 @@ namespace quorvo::service {
 namespace {
 
 constexpr std::size_t mostCallsInPacket = 16;
+
+/// Writing a packet's reply takes twice its size for a while, and a packet of spots comes to 16 MB: two at once bound
+/// the service's memory under many, and keep a small reply waiting for no more than those two.
+Turns encodings(2);
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -50,6 +55,7 @@ WebReply Gateway::answer(ByteView packet) {
     replies.reserve(request.calls.size());
     for (const amf::Call& call : request.calls)
         replies.push_back(answer(call, request.header(credentialsHeader::name)));
+    const Turns::Turn turn(encodings);
     return {.contentType = std::string(amf::kContentType), .body = amf::encodeReplies(replies)};
 }
 

@@ -1,5 +1,7 @@
 #include "service/LocalService.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 
 #include "service/Gateway.h"
@@ -16,6 +18,7 @@ using namespace service;
 
 /// A pub's logo is drawn at the one width that the app asks for, which its address names.
 constexpr int pubLogoWidth = 250;
+constexpr int largeBlock = 1 << 20;
 
 LocalService::Settings completed(LocalService::Settings settings) {
     if (settings.questionsDir.empty()) {
@@ -48,6 +51,10 @@ struct LocalService::Parts {
 };
 
 LocalService::LocalService(const Settings& settings) : parts_(std::make_unique<Parts>(settings)) {
+    // Once a mapped block is freed, glibc maps only larger ones from then on and keeps the rest in the arena of the
+    // thread that asked. The replies, some megabytes each and made on many threads, would then stay in those arenas
+    // long after they are sent; at a fixed size they go back to the system as they go.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     WebServer& server = parts_->server;
     server.post(R"(/weborb\.aspx)", [&gateway = parts_->gateway](ByteView packet) { return gateway.answer(packet); });
     server.get(R"(/media/photo/localilogo/([^/]+)_)" + std::to_string(pubLogoWidth) + R"(\.jpeg)", pubLogo);

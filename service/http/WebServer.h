@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ struct WebReply {
     Bytes body;
 };
 
-/// An HTTP server on the loopback address. Its handlers run on several threads at once.
+/// An HTTP server on the loopback address, one request for each connection. One thread reads the requests and writes
+/// the replies of every connection, so that no client, however slow, keeps a handler waiting; the handlers run on
+/// several threads at once.
 class WebServer {
 public:
     /// Receives what the groups of the route's pattern matched.
@@ -23,6 +26,7 @@ public:
     using PostHandler = std::function<WebReply(ByteView body)>;
 
     WebServer();
+    /// Cuts the open connections and waits only for the handlers that are running.
     ~WebServer();
 
     /// A pattern is a regular expression for the whole path. Routes are added before `start`.
@@ -34,7 +38,14 @@ public:
     const std::string& root() const { return root_; }
 
 private:
+    struct Route {
+        std::string method;
+        std::regex pattern;
+        std::function<WebReply(ByteView body, const std::vector<std::string>& groups)> handle;
+    };
     class Listener;
+
+    std::vector<Route> routes_;
     std::unique_ptr<Listener> listener_;
     std::string root_;
 };

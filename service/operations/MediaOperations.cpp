@@ -3,6 +3,7 @@
 #include "api/vo/SocialNews.h"
 #include "service/game/Week.h"
 #include "service/operations/Operation.h"
+#include "service/pictures/PictureCache.h"
 #include "service/pictures/Posters.h"
 #include "service/pictures/Raster.h"
 #include "service/sample/Media.h"
@@ -12,55 +13,79 @@ namespace quorvo::service {
 namespace {
 
 constexpr int thumbnailWidth = 320;
+/// A spot is drawn as wide as the phone's stage, and shown on a card that is narrower still: the widest phones are 1440
+/// pixels wide, and a poster any wider would only cost memory and time.
+constexpr int widestSpot = 1440;
 
+PictureCache& spotPosters() {
+    // A few widths cover the phones in use, each of them upright and on its side.
+    static PictureCache posters(
+        [] {
+            std::vector<Drawing> drawings;
+            for (const Brand& brand : brands()) drawings.push_back(drawPoster(brand));
+            return drawings;
+        },
+        4);
+    return posters;
+}
+
+// The pictures need nothing of the database, and are drawn while other calls go on.
 r_GalleryImage getGalleryImages(Context& context, const IdText& code, bool withPictures, int width, const IdTexts& held,
                                 const IdText& format) {
     if (*format != "jpeg" && *format != "png") throw Refusal{errors::invalidFormat};
-    r_GalleryImage reply{{}, RefList<i_GalleryImage>::makeEmpty()};
-    for (const Photo& photo : galleryPhotos(*code)) {
-        if (std::find(held->begin(), held->end(), photo.id) != held->end()) continue;
-        const auto image = makeRef<i_GalleryImage>({.idImage = photo.id,
-                                                    .titolo = localised(photo.title),
-                                                    .descrizione = localised(photo.caption),
-                                                    .data_pubblicazione = daysBefore(context.now, photo.daysOld)});
-        if (withPictures) {
-            Raster raster = rasterise(photo.draw(), width, *format == "png" ? ImageFormat::Png : ImageFormat::Jpeg);
-            image->raw = makeBlob(std::move(raster.file));
-            image->raw_w = raster.width;
-            image->raw_h = raster.height;
+    return context.apart([&] {
+        r_GalleryImage reply{{}, RefList<i_GalleryImage>::makeEmpty()};
+        for (const Photo& photo : galleryPhotos(*code)) {
+            if (std::find(held->begin(), held->end(), photo.id) != held->end()) continue;
+            const auto image = makeRef<i_GalleryImage>({.idImage = photo.id,
+                                                        .titolo = localised(photo.title),
+                                                        .descrizione = localised(photo.caption),
+                                                        .data_pubblicazione = daysBefore(context.now, photo.daysOld)});
+            if (withPictures) {
+                Raster raster = rasterise(photo.draw(), width, *format == "png" ? ImageFormat::Png : ImageFormat::Jpeg);
+                image->raw = makeBlob(std::move(raster.file));
+                image->raw_w = raster.width;
+                image->raw_h = raster.height;
+            }
+            reply.result.push_back(image);
         }
-        reply.result.push_back(image);
-    }
-    return reply;
+        return reply;
+    });
 }
 
-// The reply replaces the spots that the device holds, so it always has them all.
-r_ADVSpot getAllSpotForMobile(Context&, int width, int /*height*/, int /*dpi*/, const RefList<i_ADVSpot>& /*held*/) {
+// The reply replaces the spots that the device holds, so it always has them all. Every device of one width is sent the
+// same files.
+r_ADVSpot getAllSpotForMobile(Context& context, int width, int /*height*/, int /*dpi*/,
+                              const RefList<i_ADVSpot>& /*held*/) {
+    const PictureCache::Files posters =
+        context.apart([width] { return spotPosters().at(std::clamp(width, 16, widestSpot)); });
     r_ADVSpot reply;
-    for (const Brand& brand : brands()) {
+    for (std::size_t index = 0; index < posters.size(); ++index) {
         reply.result.push_back(makeRef<i_ADVSpot>({
-            .Id = "spot-" + std::to_string(reply.result.size() + 1),
-            .ImageRaw = makeBlob(rasterise(drawPoster(brand), width, ImageFormat::Jpeg).file),
-            .titolo = Text(brand.name),
+            .Id = "spot-" + std::to_string(index + 1),
+            .ImageRaw = posters[index],
+            .titolo = Text(brands()[index].name),
             .myADVSpot_Statistiche = makeRef<i_ADVSpot_Statistiche>(),
         }));
     }
     return reply;
 }
 
-r_AllSocialNews getAllSocialNews(Context&) {
-    r_AllSocialNews reply;
-    for (const NewsItem& item : news()) {
-        const auto record =
-            makeRef<i_AllSocialNews>({.social_network = static_cast<int>(item.network), .titolo = item.title});
-        if (!item.text.empty()) record->descrizione = item.text;
-        if (item.drawThumbnail) {
-            record->immagine = makeBlob(rasterise(item.drawThumbnail(), thumbnailWidth, ImageFormat::Jpeg).file);
-            record->video_url = item.videoAddress;
+r_AllSocialNews getAllSocialNews(Context& context) {
+    return context.apart([] {
+        r_AllSocialNews reply;
+        for (const NewsItem& item : news()) {
+            const auto record =
+                makeRef<i_AllSocialNews>({.social_network = static_cast<int>(item.network), .titolo = item.title});
+            if (!item.text.empty()) record->descrizione = item.text;
+            if (item.drawThumbnail) {
+                record->immagine = makeBlob(rasterise(item.drawThumbnail(), thumbnailWidth, ImageFormat::Jpeg).file);
+                record->video_url = item.videoAddress;
+            }
+            reply.result.push_back(record);
         }
-        reply.result.push_back(record);
-    }
-    return reply;
+        return reply;
+    });
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "service/Turns.h"
+
 namespace quorvo::service {
 
 namespace {
+
+/// A drawing at the widest holds 16 MB of pixels and a core: a few at once leave memory and cores for the other calls.
+Turns drawings(4);
 
 Raster render(QSvgRenderer&& renderer, int width, ImageFormat format) {
     const QSize box = renderer.viewBox().size();
     if (!renderer.isValid() || box.isEmpty()) throw std::runtime_error("a drawing is not valid SVG");
 
+    const Turns::Turn turn(drawings);
     width = std::clamp(width, 16, 2048);
     QImage image(width, width * box.height() / box.width(), QImage::Format_RGB32);
     image.fill(Qt::black);

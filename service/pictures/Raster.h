@@ -19,7 +19,8 @@ struct Raster {
 };
 
 Raster encode(const QImage& image, ImageFormat format);
-/// The drawing at the width asked, which is kept between 16 and 2048 pixels. Safe on any thread.
+/// The drawing at the width asked, which is kept between 16 and 2048 pixels. Safe on any thread; a few are drawn at
+/// once, and the others wait.
 Raster rasterise(const Drawing& drawing, int width, ImageFormat format);
 /// The same for an SVG file.
 Raster rasterise(const std::filesystem::path& file, int width, ImageFormat format);

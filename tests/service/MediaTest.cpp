@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "ServiceTest.h"
 
@@ -42,6 +43,22 @@ TEST_F(Media, AGallerySendsThePicturesThatTheDeviceLacksAsAsked) {
 TEST_F(Media, AnAbsurdWidthIsBounded) {
     EXPECT_EQ(gallery("quorvomobile-classifichelive-lazio", 2'000'000'000).front()->raw_w, 2048);
     EXPECT_EQ(gallery("quorvomobile-classifichelive-lazio", -7).front()->raw_w, 16);
+}
+
+TEST_F(Media, SpotsAreAsWideAsTheStageUpToTheWidestPhones) {
+    for (const auto& [stage, drawn] : {std::pair{480, 480}, {2048, 1440}, {1440, 1440}, {5, 16}, {480, 480}}) {
+        const int asked = stage;
+        const auto spots =
+            ASK(phone, r_ADVSpot, adverts.getAllSpotForMobile(asked, 800, 160, RefList<i_ADVSpot>::makeEmpty(), reply))
+                ->result;
+        ASSERT_GE(spots.size(), 3);
+        std::set<Bytes> files;
+        for (const auto& spot : spots) {
+            EXPECT_EQ(describePicture(spot->ImageRaw), "jpeg " + std::to_string(drawn)) << asked;
+            files.insert(*spot->ImageRaw);
+        }
+        EXPECT_EQ(files.size(), spots.size()) << "each brand has a poster of its own";
+    }
 }
 
 TEST_F(Media, SpotsAndVideosHavePictures) {

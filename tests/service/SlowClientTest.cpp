@@ -1,0 +1,92 @@
+#include <thread>
+
+#include "RawClient.h"
+#include "ServiceTest.h"
+#include "amf/Remoting.h"
+#include "api/CredentialsHeader.h"
+#include "api/Destinations.h"
+
+namespace quorvo {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr auto partialHead = "POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+
+struct SlowClients : ServiceTest {
+    /// A login of nobody, which needs the gateway and nothing slow.
+    Steady::duration timedLogin() {
+        const auto start = Steady::now();
+        EXPECT_EQ(phone.logIn("nessuno@posta.example"), "username_password_non_valida");
+        return Steady::now() - start;
+    }
+
+    /// A packet of sixteen calls for the spots, on the phone's session; with `widthStep`, each call asks for a width of
+    /// its own, so that none can be answered with the pictures of another.
+    std::string spotPacket(int width, int widthStep = 0) {
+        const auto credentials =
+            amf::makeObject({{credentialsHeader::userId, toValue(orEmpty(phone.account->UserSessionID))},
+                             {credentialsHeader::password, toValue("42")}});
+        amf::Request request{.headers = {{credentialsHeader::name, false, credentials}}};
+        for (int call = 1; call <= 16; ++call) {
+            request.calls.push_back({std::string(destinations::adverts) + ".getAllSpotForMobile",
+                                     "/" + std::to_string(call),
+                                     toValues(width + call * widthStep, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
+        }
+        const Bytes packet = amf::encodeRequest(request);
+        return postRequest(std::string(packet.begin(), packet.end()));
+    }
+};
+
+TEST_F(SlowClients, ConnectionsThatStallOrTrickleDelayNoCallAndAreCutInTime) {
+    // More than any pool of threads would have, so that none may wait for a request to come in.
+    constexpr int count = 40;
+    const auto opened = Steady::now();
+    std::vector<RawClient> slow;
+    for (int client = 0; client < count; ++client) slow.emplace_back(port()).send(partialHead);
+    // Half of them add a byte twice a second, which a time-out for each read would never see run out.
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(500ms);
+            for (int client = 0; client < count; client += 2) slow[client].send("x");
+        }
+    });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(timedLogin(), 1s);
+
+    // Cut about five seconds after they began, with a margin for a loaded machine.
+    for (RawClient& client : slow) EXPECT_EQ(client.readToEnd(opened + 20s), "");
+    EXPECT_LT(Steady::now() - opened, 8s);
+}
+
+TEST_F(SlowClients, ClientsThatReadNoReplyDelayNoCall) {
+    // Each reply is some eight megabytes, more than the system holds for a client that takes nothing.
+    const std::string request = spotPacket(1024);
+    std::vector<RawClient> deaf;
+    for (int client = 0; client < 10; ++client) deaf.emplace_back(port(), true).send(request);
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(timedLogin(), 1s);
+}
+
+TEST_F(SlowClients, HeavyPacketsOfSpotsDelayNoLogin) {
+    // Some seven hundred drawings in all, which take seconds however many are made at once.
+    constexpr int count = 8;
+    std::vector<std::jthread> heavy;
+    heavy.reserve(count);
+    std::atomic<int> answered = 0;
+    for (int client = 0; client < count; ++client) {
+        heavy.emplace_back([&, request = spotPacket(400 + client, 8)] {
+            RawClient client(port());
+            client.send(request);
+            answered += client.status(Steady::now() + 60s) == 200;
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedLogin(), 2s);
+    heavy.clear();
+    EXPECT_EQ(answered, count);
+}
+
+}  // namespace
+}  // namespace quorvo

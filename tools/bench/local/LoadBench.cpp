@@ -1,0 +1,213 @@
+// An ordinary call, timed while a few slow or heavy clients are at the service, which runs as a program of its own.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <thread>
+
+#include "Loopback.h"
+#include "ServiceProcess.h"
+#include "amf/Remoting.h"
+#include "api/Codec.h"
+#include "api/CredentialsHeader.h"
+#include "api/Destinations.h"
+#include "api/Entity/ADV/vo/ADVSpot.h"
+#include "api/vo/User.h"
+#include "profile/Profile.h"
+
+namespace quorvo {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int clientCount = 8;
+constexpr std::size_t callsInPacket = 16;
+/// For every answer: the loads end by themselves even if the service never answers.
+constexpr auto patience = 120s;
+/// Ordinary calls are made one after another for at least this long, and until the heavy clients have their answers.
+constexpr auto window = 2s;
+constexpr int mostOrdinaryCalls = 100;
+constexpr auto gateway = "/weborb.aspx";
+constexpr auto playerEmail = "carico@posta.example";
+
+enum class Load { None, StalledHeaders, TricklingHeaders, SpotPackets, WrongLogins };
+
+amf::Value credentials(std::string_view user, std::string_view password) {
+    return amf::makeObject({{credentialsHeader::userId, toValue(std::string(user))},
+                            {credentialsHeader::password, toValue(std::string(password))}});
+}
+
+Bytes packet(std::string_view destination, std::string_view method, const std::vector<amf::Value>& arguments,
+             const amf::Value& credentials = {}, std::size_t calls = 1) {
+    amf::Request request;
+    if (!credentials.isNull()) request.headers.push_back({credentialsHeader::name, false, credentials});
+    for (std::size_t call = 1; call <= calls; ++call) {
+        request.calls.push_back(
+            {std::string(destination) + "." + std::string(method), "/" + std::to_string(call), arguments});
+    }
+    return amf::encodeRequest(request);
+}
+
+Ref<i_User> accountFrom(int port, const Bytes& call) {
+    const Answer answer = exchange(port, postRequest(gateway, call), SteadyClock::now() + patience);
+    const ByteView bytes(reinterpret_cast<const std::uint8_t*>(answer.body.data()), answer.body.size());
+    const std::vector<amf::Reply> replies = amf::decodeReplies(bytes, serviceTypes());
+    if (replies.empty() || replies[0].isFault) throw std::runtime_error("the service did not make the account");
+    const auto reply = std::static_pointer_cast<r_User_Single>(instanceOf(r_User_Single::wire(), replies[0].body));
+    if (reply->failed()) throw std::runtime_error("the service refused the account: " + reply->errorCode());
+    return reply->result;
+}
+
+/// A fresh service with a device account, which asks for the spots, and a registered player, whose password the
+/// wrong logins miss.
+struct Scene {
+    Scene() {
+        const auto developer = credentials(profile::developerToken, profile::servicePassword);
+        const auto newDevice = [&] {
+            return accountFrom(service.port(), packet(destinations::user, "registraUserTemporaneoWithImei",
+                                                      toValues("", "", "banco"), developer));
+        };
+        device = newDevice();
+        accountFrom(service.port(),
+                    packet(destinations::user, "registraUser",
+                           toValues(playerEmail, "segretissima", "Ada", "Carico", "carico", 0.0, "Verona", 0.0, 0.0,
+                                    "banco", "+000123", 2.0, orEmpty(newDevice()->Id), "", ""),
+                           credentials(profile::developerToken, "42")));
+    }
+
+    ServiceProcess service;
+    Ref<i_User> device;
+};
+
+/// What the app does most: a login, here of nobody, which needs neither a hash nor a drawing.
+Bytes ordinaryCall(const Scene& scene) {
+    return packet(destinations::user, "loginUserTemporaneo",
+                  toValues("nessuno@posta.example", "segretissima", orEmpty(scene.device->Id)));
+}
+
+Bytes heavyPacket(const Scene& scene, Load load) {
+    if (load == Load::SpotPackets) {
+        return packet(destinations::adverts, "getAllSpotForMobile", toValues(2048, 2048, 480, RefList<i_ADVSpot>{}),
+                      credentials(orEmpty(scene.device->UserSessionID), "42"), callsInPacket);
+    }
+    return packet(destinations::user, "loginUserTemporaneo", toValues(playerEmail, "sbagliata", ""), {}, callsInPacket);
+}
+
+/// The clients of one load, from their construction until they are ended.
+class Clients {
+public:
+    Clients(const Scene& scene, Load load) : started_(SteadyClock::now()) {
+        const int port = scene.service.port();
+        if (load == Load::StalledHeaders || load == Load::TricklingHeaders) {
+            threads_.emplace_back([this, port, trickle = load == Load::TricklingHeaders](const std::stop_token& stop) {
+                holdOpen(port, trickle, stop);
+            });
+        } else if (load != Load::None) {
+            const std::string request = postRequest(gateway, heavyPacket(scene, load));
+            heavyCount_ = clientCount;
+            for (int client = 0; client < clientCount; ++client) {
+                threads_.emplace_back([this, port, request] {
+                    const Answer answer = exchange(port, request, started_ + patience);
+                    if (answer.status == 200) ++answered_;
+                    replyBytes_ = answer.body.size();
+                    finished_ = SteadyClock::now();
+                    ++ended_;
+                });
+            }
+        }
+        // Until the service has taken every connection up.
+        std::this_thread::sleep_for(300ms);
+    }
+
+    /// Cuts the slow connections and waits for the heavy packets' answers.
+    void end() { threads_.clear(); }
+
+    int answered() const { return answered_; }
+    /// Whether every heavy client has its answer, or has given up; the slow ones never end by themselves.
+    bool heavyOnesEnded() const { return ended_ == heavyCount_; }
+    double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
+    double seconds() const { return std::chrono::duration<double>(finished_.load() - started_).count(); }
+
+private:
+    /// Partial headers, to which a trickling client adds a byte every two seconds.
+    void holdOpen(int port, bool trickle, const std::stop_token& stop) {
+        std::vector<Line> lines;
+        for (int client = 0; client < clientCount; ++client) {
+            lines.emplace_back(port).send("POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        }
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any nothing;
+        while (!nothing.wait_for(lock, stop, 2s, [] { return false; }) && !stop.stop_requested()) {
+            if (!trickle) continue;
+            for (Line& line : lines) {
+                try {
+                    line.send("x");
+                } catch (const std::runtime_error&) {
+                    // The service has cut it.
+                }
+            }
+        }
+    }
+
+    const SteadyClock::time_point started_;
+    std::atomic<SteadyClock::time_point> finished_ = started_;
+    std::atomic<int> answered_ = 0;
+    std::atomic<int> ended_ = 0;
+    int heavyCount_ = 0;
+    std::atomic<std::size_t> replyBytes_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+/// The time is that of the slowest ordinary call made while the load runs.
+void ordinaryCallUnder(benchmark::State& state, Load load) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Scene scene;
+        const std::string call = postRequest(gateway, ordinaryCall(scene));
+        Clients clients(scene, load);
+        const auto start = SteadyClock::now();
+        SteadyClock::duration slowest{};
+        int calls = 0;
+        do {
+            const auto sent = SteadyClock::now();
+            const Answer answer = exchange(scene.service.port(), call, sent + patience);
+            slowest = std::max(slowest, SteadyClock::now() - sent);
+            ++calls;
+            if (answer.status != 200) {
+                state.SkipWithError("an ordinary call had no answer");
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) && calls < mostOrdinaryCalls);
+        state.SetIterationTime(std::chrono::duration<double>(slowest).count());
+        state.counters["calls"] = calls;
+        clients.end();
+        if (load == Load::SpotPackets || load == Load::WrongLogins) {
+            state.counters["answered"] = clients.answered();
+            state.counters["load_s"] = clients.seconds();
+            state.counters["reply_MB"] = clients.replyMegabytes();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+            std::this_thread::sleep_for(1s);
+            state.counters["held_MB"] = scene.service.megabytes("VmRSS");
+        }
+    }
+}
+
+void asLoad(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(ordinaryCallUnder, alone, Load::None)->Name("service_load/alone")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, stalled, Load::StalledHeaders)
+    ->Name("service_load/stalled_headers")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, trickling, Load::TricklingHeaders)
+    ->Name("service_load/trickling_headers")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Load::SpotPackets)->Name("service_load/spot_packets")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Load::WrongLogins)->Name("service_load/wrong_logins")->Apply(asLoad);
+
+}  // namespace
+}  // namespace quorvo
