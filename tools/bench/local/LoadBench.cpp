@@ -30,7 +30,11 @@ constexpr auto patience = 120s;
 constexpr auto window = 2s;
 constexpr int mostOrdinaryCalls = 100;
 constexpr auto gateway = "/weborb.aspx";
-constexpr auto playerEmail = "carico@posta.example";
+
+/// The address of the player whose password a client of the wrong logins guesses.
+std::string playerEmail(int client) {
+    return "carico" + std::to_string(client) + "@posta.example";
+}
 
 enum class Load { None, StalledHeaders, TricklingHeaders, SpotPackets, WrongLogins };
 
@@ -60,8 +64,8 @@ Ref<i_User> accountFrom(int port, const Bytes& call) {
     return reply->result;
 }
 
-/// A fresh service with a device account, which asks for the spots, and a registered player, whose password the
-/// wrong logins miss.
+/// A fresh service with a device account, which asks for the spots, and a registered player for each client of the
+/// wrong logins, so that the guesses of each cost a password check until the service stops checking that address.
 struct Scene {
     Scene() {
         const auto developer = credentials(profile::developerToken, profile::servicePassword);
@@ -70,11 +74,13 @@ struct Scene {
                                                       toValues("", "", "banco"), developer));
         };
         device = newDevice();
-        accountFrom(service.port(),
-                    packet(destinations::user, "registraUser",
-                           toValues(playerEmail, "segretissima", "Ada", "Carico", "carico", 0.0, "Verona", 0.0, 0.0,
-                                    "banco", "+000123", 2.0, orEmpty(newDevice()->Id), "", ""),
-                           credentials(profile::developerToken, "42")));
+        for (int client = 0; client < clientCount; ++client) {
+            accountFrom(service.port(), packet(destinations::user, "registraUser",
+                                               toValues(playerEmail(client), "segretissima", "Ada", "Carico",
+                                                        "carico" + std::to_string(client), 0.0, "Verona", 0.0, 0.0,
+                                                        "banco", "+000123", 2.0, orEmpty(newDevice()->Id), "", ""),
+                                               credentials(profile::developerToken, "42")));
+        }
     }
 
     ServiceProcess service;
@@ -87,12 +93,13 @@ Bytes ordinaryCall(const Scene& scene) {
                   toValues("nessuno@posta.example", "segretissima", orEmpty(scene.device->Id)));
 }
 
-Bytes heavyPacket(const Scene& scene, Load load) {
+Bytes heavyPacket(const Scene& scene, Load load, int client) {
     if (load == Load::SpotPackets) {
         return packet(destinations::adverts, "getAllSpotForMobile", toValues(2048, 2048, 480, RefList<i_ADVSpot>{}),
                       credentials(orEmpty(scene.device->UserSessionID), "42"), callsInPacket);
     }
-    return packet(destinations::user, "loginUserTemporaneo", toValues(playerEmail, "sbagliata", ""), {}, callsInPacket);
+    return packet(destinations::user, "loginUserTemporaneo", toValues(playerEmail(client), "sbagliata", ""), {},
+                  callsInPacket);
 }
 
 /// The clients of one load, from their construction until they are ended.
@@ -105,10 +112,9 @@ public:
                 holdOpen(port, trickle, stop);
             });
         } else if (load != Load::None) {
-            const std::string request = postRequest(gateway, heavyPacket(scene, load));
             heavyCount_ = clientCount;
             for (int client = 0; client < clientCount; ++client) {
-                threads_.emplace_back([this, port, request] {
+                threads_.emplace_back([this, port, request = postRequest(gateway, heavyPacket(scene, load, client))] {
                     const Answer answer = exchange(port, request, started_ + patience);
                     if (answer.status == 200) ++answered_;
                     replyBytes_ = answer.body.size();
