@@ -18,7 +18,10 @@ using namespace service;
 
 /// A pub's logo is drawn at the one width that the app asks for, which its address names.
 constexpr int pubLogoWidth = 250;
-constexpr int largeBlock = 1 << 20;
+/// Blocks from this size on are mapped on their own and given back when freed. The setting holds for the whole
+/// process, the app's too: at 1 MiB, every write of the app's database would map and fault in its larger buffers
+/// afresh and take twice as long, while at 4 MiB they stay in the heap and a packet of replies still goes back.
+constexpr int largeBlock = 4 << 20;
 
 LocalService::Settings completed(LocalService::Settings settings) {
     if (settings.questionsDir.empty()) {
