@@ -88,5 +88,36 @@ TEST_F(SlowClients, HeavyPacketsOfSpotsDelayNoLogin) {
     EXPECT_EQ(answered, count);
 }
 
+TEST_F(SlowClients, WrongPasswordsHoldUpNoOtherCall) {
+    // A player for each client, so that each packet costs ten checks before the service stops checking its address.
+    constexpr int count = 8;
+    std::vector<std::string> packets;
+    for (int client = 0; client < count; ++client) {
+        const std::string email = "ada" + std::to_string(client) + "@posta.example";
+        Phone player(context());
+        ASSERT_EQ(player.signUp("Ada" + std::to_string(client), email), "");
+        amf::Request request;
+        for (int call = 1; call <= 16; ++call) {
+            request.calls.push_back({std::string(destinations::user) + ".loginUserTemporaneo",
+                                     "/" + std::to_string(call), toValues(email, "sbagliata", "")});
+        }
+        const Bytes packet = amf::encodeRequest(request);
+        packets.push_back(postRequest(std::string(packet.begin(), packet.end())));
+    }
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> guessers;
+    for (const std::string& packet : packets) {
+        guessers.emplace_back([&, packet] {
+            RawClient client(port());
+            client.send(packet);
+            answered += client.status(Steady::now() + 60s) == 200;
+        });
+    }
+    Steady::duration slowest{};
+    while (answered < count) slowest = std::max(slowest, timedLogin());
+    guessers.clear();
+    EXPECT_LT(slowest, 250ms);
+}
+
 }  // namespace
 }  // namespace quorvo
