@@ -1,7 +1,7 @@
-#include "RawClient.h"
 #include "ServiceTest.h"
 #include "amf/Remoting.h"
 #include "api/Destinations.h"
+#include "loopback/RawClient.h"
 
 namespace quorvo {
 namespace {

@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "RawClient.h"
 #include "ServiceTest.h"
 #include "amf/Remoting.h"
 #include "api/CredentialsHeader.h"
 #include "api/Destinations.h"
+#include "loopback/RawClient.h"
 
 namespace quorvo {
 namespace {

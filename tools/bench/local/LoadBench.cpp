@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <thread>
 
-#include "Loopback.h"
 #include "ServiceProcess.h"
 #include "amf/Remoting.h"
 #include "api/Codec.h"
@@ -14,6 +13,7 @@
 #include "api/Destinations.h"
 #include "api/Entity/ADV/vo/ADVSpot.h"
 #include "api/vo/User.h"
+#include "loopback/RawClient.h"
 #include "profile/Profile.h"
 
 namespace quorvo {
@@ -29,7 +29,10 @@ constexpr auto patience = 120s;
 /// Ordinary calls are made one after another for at least this long, and until the heavy clients have their answers.
 constexpr auto window = 2s;
 constexpr int mostOrdinaryCalls = 100;
-constexpr auto gateway = "/weborb.aspx";
+
+std::string_view asText(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 /// The address of the player whose password a client of the wrong logins guesses.
 std::string playerEmail(int client) {
@@ -55,7 +58,7 @@ Bytes packet(std::string_view destination, std::string_view method, const std::v
 }
 
 Ref<i_User> accountFrom(int port, const Bytes& call) {
-    const Answer answer = exchange(port, postRequest(gateway, call), SteadyClock::now() + patience);
+    const Answer answer = exchange(port, postRequest(asText(call)), SteadyClock::now() + patience);
     const ByteView bytes(reinterpret_cast<const std::uint8_t*>(answer.body.data()), answer.body.size());
     const std::vector<amf::Reply> replies = amf::decodeReplies(bytes, serviceTypes());
     if (replies.empty() || replies[0].isFault) throw std::runtime_error("the service did not make the account");
@@ -114,7 +117,7 @@ public:
         } else if (load != Load::None) {
             heavyCount_ = clientCount;
             for (int client = 0; client < clientCount; ++client) {
-                threads_.emplace_back([this, port, request = postRequest(gateway, heavyPacket(scene, load, client))] {
+                threads_.emplace_back([this, port, request = postRequest(asText(heavyPacket(scene, load, client)))] {
                     const Answer answer = exchange(port, request, started_ + patience);
                     if (answer.status == 200) ++answered_;
                     replyBytes_ = answer.body.size();
@@ -139,7 +142,7 @@ public:
 private:
     /// Partial headers, to which a trickling client adds a byte every two seconds.
     void holdOpen(int port, bool trickle, const std::stop_token& stop) {
-        std::vector<Line> lines;
+        std::vector<RawClient> lines;
         for (int client = 0; client < clientCount; ++client) {
             lines.emplace_back(port).send("POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
         }
@@ -148,13 +151,8 @@ private:
         std::condition_variable_any nothing;
         while (!nothing.wait_for(lock, stop, 2s, [] { return false; }) && !stop.stop_requested()) {
             if (!trickle) continue;
-            for (Line& line : lines) {
-                try {
-                    line.send("x");
-                } catch (const std::runtime_error&) {
-                    // The service has cut it.
-                }
-            }
+            // One that the service has cut takes nothing more.
+            for (RawClient& line : lines) line.send("x");
         }
     }
 
@@ -171,7 +169,7 @@ private:
 void ordinaryCallUnder(benchmark::State& state, Load load) {
     for ([[maybe_unused]] const auto iteration : state) {
         const Scene scene;
-        const std::string call = postRequest(gateway, ordinaryCall(scene));
+        const std::string call = postRequest(asText(ordinaryCall(scene)));
         Clients clients(scene, load);
         const auto start = SteadyClock::now();
         SteadyClock::duration slowest{};

@@ -1,16 +1,18 @@
-#include "RawClient.h"
+#include "loopback/RawClient.h"
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 namespace quorvo {
 
 RawClient::RawClient(int port, bool smallBuffer) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (socket_ < 0) throw std::runtime_error("no socket for a connection");
     if (smallBuffer) {
         const int size = 4096;
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
@@ -21,7 +23,7 @@ RawClient::RawClient(int port, bool smallBuffer) : socket_(::socket(AF_INET, SOC
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         ::close(socket_);
-        throw std::runtime_error("no connection to the service");
+        throw std::runtime_error("no connection to port " + std::to_string(port));
     }
 }
 
@@ -59,9 +61,30 @@ int RawClient::status(Clock::time_point deadline) {
     return std::stoi(reply.substr(9, 3));
 }
 
-std::string postRequest(const std::string& body, const std::string& fields) {
-    return "POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" + fields +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+std::string postRequest(std::string_view body, std::string_view fields) {
+    std::string request = "POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n";
+    request += fields;
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    request += body;
+    return request;
+}
+
+Answer exchange(int port, std::string_view request, RawClient::Clock::time_point deadline) {
+    RawClient client(port);
+    client.send(request);
+    std::string reply = client.readToEnd(deadline);
+    const std::size_t headerEnd = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 ") || headerEnd == std::string::npos) return {};
+
+    Answer answer;
+    std::from_chars(reply.data() + 9, reply.data() + reply.size(), answer.status);
+    answer.body = reply.substr(headerEnd + 4);
+    // A reply cut short is no reply.
+    const std::size_t lengthAt = reply.find("Content-Length: ");
+    std::size_t length = 0;
+    if (lengthAt < headerEnd) std::from_chars(reply.data() + lengthAt + 16, reply.data() + headerEnd, length);
+    if (lengthAt < headerEnd && answer.body.size() != length) return {};
+    return answer;
 }
 
 }  // namespace quorvo
