@@ -25,20 +25,6 @@ TextKind kindOfMember(std::string_view name) {
     return found == std::end(memberKinds) ? TextKind::Other : found->second;
 }
 
-/// The characters of a text that is UTF-8.
-std::u32string codePoints(std::string_view text) {
-    std::u32string points;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t next = 1; next < length; ++next) point = point << 6 | (text[at + next] & 0x3F);
-        points.push_back(point);
-        at += length;
-    }
-    return points;
-}
-
 /// Controls, and the marks that turn the direction of what follows or take no room: in a name that others read they
 /// would hide or disguise what is written.
 bool isHidden(char32_t point) {

@@ -37,6 +37,22 @@ std::size_t characterCount(std::string_view text) {
     return std::count_if(text.begin(), text.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+std::u32string codePoints(std::string_view text) {
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        // The lead byte gives as many bits as it leaves after its marks, each byte after it six.
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length && at + next < text.size(); ++next) {
+            point = point << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        }
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
 Edit keptWithin(std::string_view before, std::string_view after, std::size_t longest) {
     const auto startsCharacter = [](std::string_view text, std::size_t at) {
         return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;

@@ -13,6 +13,8 @@ std::string upperCase(std::string_view text);
 
 /// Characters, not bytes.
 std::size_t characterCount(std::string_view text);
+/// The numbers of its characters.
+std::u32string codePoints(std::string_view text);
 
 /// What an edit that has made `after` of `before` leaves in a text of at most `longest` characters: of what it put in,
 /// as much as fits, cut between two characters; what stood there before stays. `caret` is the byte just after what

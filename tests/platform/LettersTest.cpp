@@ -8,6 +8,8 @@ namespace {
 TEST(Letters, AccentedLettersAreLettersToo) {
     EXPECT_EQ(lowerCase("CAFFÈ × FORLÌ €"), "caffè × forlì €");
     EXPECT_EQ(characterCount("però"), 4);
+    EXPECT_EQ(codePoints("aè€🍺\u07FF\uFFFD\U0010FFFF"),
+              (std::u32string{U'a', U'è', U'€', U'🍺', 0x7FF, 0xFFFD, 0x10FFFF}));
 }
 
 TEST(Letters, AnEditStopsAtTheLimitBetweenTwoCharacters) {
