@@ -16,13 +16,8 @@ namespace {
 constexpr unsigned long long hashPasses = 2;
 constexpr std::size_t hashMemory = std::size_t{19} << 20;
 
-/// Each hash takes its memory at once, so only this many are worked out at a time; the others wait in turn.
-constexpr int hashesAtOnce = 4;
-
-Turns& hashing() {
-    static Turns turns(hashesAtOnce);
-    return turns;
-}
+/// Each hash takes its memory at once, so only four are worked out at a time; the others wait in turn.
+Turns hashing(4);
 
 void startSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -62,7 +57,7 @@ std::string digest(std::string_view text) {
 std::string hashPassword(std::string_view password) {
     startSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const Turns::Turn turn(hashing());
+    const Turns::Turn turn(hashing);
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), hashPasses, hashMemory) != 0) {
         throw std::runtime_error("no memory to hash a password");
     }
@@ -71,7 +66,7 @@ std::string hashPassword(std::string_view password) {
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
-    const Turns::Turn turn(hashing());
+    const Turns::Turn turn(hashing);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,27 @@ TEST(Turns, LetNoMoreThroughAtOnceThanTheyAllowAndEveryoneInTheEnd) {
     }
     EXPECT_EQ(most, 3);
     EXPECT_EQ(done, 12 * 20);
+}
+
+TEST(Turns, ServeInTheOrderOfComing) {
+    Turns turns(1);
+    std::vector<int> served;
+    std::mutex mutex;
+    {
+        std::optional<Turns::Turn> first(std::in_place, turns);
+        std::vector<std::jthread> callers;
+        for (int caller = 0; caller < 5; ++caller) {
+            callers.emplace_back([&, caller] {
+                const Turns::Turn turn(turns);
+                const std::scoped_lock lock(mutex);
+                served.push_back(caller);
+            });
+            // Time for each to come before the next.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        first.reset();
+    }
+    EXPECT_EQ(served, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace
