@@ -54,6 +54,7 @@ TEST_F(InvalidData, EveryAccountFormTellsOfIt) {
         form.fill();
         const auto typed = texts("myText");
         tap(form.send, 4200);
+        snapshot(std::string(form.method) + "-invalid-data");
         EXPECT_EQ(gateway.calls(form.method).size(), 1);
         expectAlertAndTextsKept(typed);
     };

@@ -142,6 +142,10 @@ TEST_F(InputLimit, EveryInputStopsAtTheLimitOfItsText) {
         const std::string typed = oneTooMany(field.kind, field.start);
         typeInto(field.input, typed);
         EXPECT_EQ(text(field.input), cut(typed));
+        // The forms look alike; the searches and the social login each look their own.
+        std::string shot = std::string("longest-") + field.name;
+        std::replace(shot.begin(), shot.end(), ' ', '-');
+        if (shot.ends_with("search") || std::string_view(field.input) == "social_login/name") snapshot(shot);
         field.send();
         if (*field.method) {
             EXPECT_EQ(sentLatest(field.method, field.argument), cut(typed));
