@@ -31,7 +31,7 @@ struct Profile {
     std::string_view address;
 };
 
-/// How often a password is checked again when its hash changes during the check.
+/// How often a password is worked out again when its hash changes meanwhile.
 constexpr int checksOfAChangingPassword = 3;
 
 /// The hash of a player's password; "" for none.
@@ -40,22 +40,29 @@ std::string passwordHashOf(Database& database, std::string_view account) {
     return row.next() ? row.text(0) : "";
 }
 
-/// The id of the account of an address, when the password is its own. The hash is checked aside, and again should
-/// another call change it meanwhile.
-std::optional<std::string> accountOfPassword(Context& context, std::string_view address, std::string_view password) {
-    for (int check = 0; check < checksOfAChangingPassword; ++check) {
-        std::string id;
-        std::string hash;
-        {
-            Query row = context.database.query("SELECT id, password_hash FROM accounts WHERE email_key = ?", address);
-            if (!row.next()) return std::nullopt;
-            id = row.text(0);
-            hash = row.text(1);
-        }
-        const bool matches = context.apart([&] { return passwordMatches(hash, password); });
-        if (passwordHashOf(context.database, id) == hash) return matches ? std::optional(id) : std::nullopt;
+/// Works `check` out aside on the account's password hash, and again should another call change the hash meanwhile;
+/// after a few changes the latest outcome stands.
+template <typename Check>
+auto onSteadyHash(Context& context, std::string_view account, Check check) {
+    for (int attempt = 1;; ++attempt) {
+        const std::string held = passwordHashOf(context.database, account);
+        auto outcome = context.apart([&] { return check(held); });
+        if (attempt == checksOfAChangingPassword || passwordHashOf(context.database, account) == held) return outcome;
     }
-    return std::nullopt;
+}
+
+/// The id of the account of an address, when the password is its own.
+std::optional<std::string> accountOfPassword(Context& context, std::string_view address, std::string_view password) {
+    std::string id;
+    {
+        // Closed before the check runs aside.
+        Query row = context.database.query("SELECT id FROM accounts WHERE email_key = ?", address);
+        if (!row.next()) return std::nullopt;
+        id = row.text(0);
+    }
+    const bool matches =
+        onSteadyHash(context, id, [&](const std::string& hash) { return passwordMatches(hash, password); });
+    return matches ? std::optional(id) : std::nullopt;
 }
 
 /// The hash that a profile's password is kept as, and whether it is a new password.
@@ -64,16 +71,11 @@ struct NewPassword {
     bool changed;
 };
 
-/// Hashed aside, and again should another call change the account's password meanwhile.
 NewPassword newPassword(Context& context, std::string_view account, std::string_view password) {
-    for (int check = 1;; ++check) {
-        const std::string held = passwordHashOf(context.database, account);
-        NewPassword next = context.apart([&] {
-            if (!held.empty() && passwordMatches(held, password)) return NewPassword{held, false};
-            return NewPassword{hashPassword(password), true};
-        });
-        if (check == checksOfAChangingPassword || passwordHashOf(context.database, account) == held) return next;
-    }
+    return onSteadyHash(context, account, [&](const std::string& held) {
+        if (!held.empty() && passwordMatches(held, password)) return NewPassword{held, false};
+        return NewPassword{hashPassword(password), true};
+    });
 }
 
 std::string createAccount(Context& context, std::string_view imei, std::string_view phone) {
