@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -59,6 +60,32 @@ int RawClient::status(Clock::time_point deadline) {
     const std::string reply = readToEnd(deadline);
     if (!reply.starts_with("HTTP/1.1 ") || reply.size() < 12) return 0;
     return std::stoi(reply.substr(9, 3));
+}
+
+std::optional<std::string> RawClient::read(std::size_t most, Clock::time_point deadline) {
+    std::string received;
+    char chunk[1 << 16];
+    while (received.size() < most) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wait{.fd = socket_, .events = POLLIN, .revents = 0};
+        if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0) break;
+        const ssize_t count = ::recv(socket_, chunk, std::min(sizeof chunk, most - received.size()), 0);
+        if (count <= 0) return std::nullopt;
+        received.append(chunk, static_cast<std::size_t>(count));
+    }
+    return received;
+}
+
+bool RawClient::cutBefore(Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        // An end of the stream after the reply would wait behind what is left unread; a cut resets the connection.
+        pollfd wait{.fd = socket_, .events = POLLRDHUP, .revents = 0};
+        if (left <= 0) return false;
+        if (::poll(&wait, 1, static_cast<int>(left)) > 0 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            return true;
+        }
+    }
 }
 
 std::string postRequest(std::string_view body, std::string_view fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ public:
     std::string readToEnd(Clock::time_point deadline);
     /// The status of the reply, or 0 when none came before the deadline.
     int status(Clock::time_point deadline);
+    /// Up to `most` bytes, waiting for them until the deadline; nothing once the server has closed or cut the
+    /// connection.
+    std::optional<std::string> read(std::size_t most, Clock::time_point deadline);
+    /// Waits, reading nothing, until the server cuts the connection or the deadline; true if it was cut.
+    bool cutBefore(Clock::time_point deadline);
 
 private:
     int socket_;

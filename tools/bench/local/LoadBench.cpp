@@ -39,7 +39,24 @@ std::string playerEmail(int client) {
     return "carico" + std::to_string(client) + "@posta.example";
 }
 
-enum class Load { None, StalledHeaders, TricklingHeaders, SpotPackets, WrongLogins };
+enum class Load {
+    None,
+    StalledHeaders,
+    TricklingHeaders,
+    SpotPackets,
+    WrongLogins,
+    IdleConnections,
+    SlowReaders,
+};
+
+constexpr int idleConnectionCount = 2000;
+/// Clients that ask for a packet of spots and read nothing, and clients that read a little of it now and then.
+constexpr int deafCount = 150;
+constexpr int slowReaderCount = 60;
+constexpr std::size_t slowReaderBite = 64 << 10;
+constexpr auto slowReaderPause = 4s;
+/// The slow readers are given up on after this long, cut or not.
+constexpr auto slowReaderPatience = 60s;
 
 amf::Value credentials(std::string_view user, std::string_view password) {
     return amf::makeObject({{credentialsHeader::userId, toValue(std::string(user))},
@@ -114,6 +131,10 @@ public:
             threads_.emplace_back([this, port, trickle = load == Load::TricklingHeaders](const std::stop_token& stop) {
                 holdOpen(port, trickle, stop);
             });
+        } else if (load == Load::IdleConnections) {
+            threads_.emplace_back([this, port](const std::stop_token& stop) { holdIdle(port, stop); });
+        } else if (load == Load::SlowReaders) {
+            startSlowReaders(port, postRequest(asText(heavyPacket(scene, Load::SpotPackets, 0))));
         } else if (load != Load::None) {
             heavyCount_ = clientCount;
             for (int client = 0; client < clientCount; ++client) {
@@ -139,7 +160,48 @@ public:
     double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
     double seconds() const { return std::chrono::duration<double>(finished_.load() - started_).count(); }
 
+    /// For the slow readers: how many the service cut, and when it had cut the last of them.
+    int cut() const { return cut_; }
+    double lastCutSeconds() const { return std::chrono::duration<double>(lastCut_.load() - started_).count(); }
+
 private:
+    /// Connections that send nothing at all.
+    static void holdIdle(int port, const std::stop_token& stop) {
+        std::vector<RawClient> idle;
+        idle.reserve(idleConnectionCount);
+        for (int client = 0; client < idleConnectionCount; ++client) idle.emplace_back(port);
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any nothing;
+        nothing.wait(lock, stop, [] { return false; });
+    }
+
+    void startSlowReaders(int port, const std::string& request) {
+        heavyCount_ = deafCount + slowReaderCount;
+        const auto ended = [this](bool cut) {
+            if (cut) {
+                ++cut_;
+                lastCut_ = std::max(lastCut_.load(), SteadyClock::now());
+            }
+            ++ended_;
+        };
+        for (int client = 0; client < heavyCount_; ++client) {
+            // Each fourth of them reads a little, spread among those that read nothing.
+            const bool reads = client % 4 == 1 && client / 4 < slowReaderCount;
+            threads_.emplace_back([this, port, request, reads, ended](const std::stop_token& stop) {
+                RawClient client(port, true);
+                client.send(request);
+                const auto giveUp = started_ + slowReaderPatience;
+                if (!reads) return ended(client.cutBefore(giveUp));
+                while (!stop.stop_requested() && SteadyClock::now() < giveUp) {
+                    if (!client.read(slowReaderBite, SteadyClock::now() + 1s)) return ended(true);
+                    std::this_thread::sleep_for(slowReaderPause);
+                }
+                ended(false);
+            });
+        }
+    }
+
     /// Partial headers, to which a trickling client adds a byte every two seconds.
     void holdOpen(int port, bool trickle, const std::stop_token& stop) {
         std::vector<RawClient> lines;
@@ -162,6 +224,8 @@ private:
     std::atomic<int> ended_ = 0;
     int heavyCount_ = 0;
     std::atomic<std::size_t> replyBytes_ = 0;
+    std::atomic<int> cut_ = 0;
+    std::atomic<SteadyClock::time_point> lastCut_ = started_;
     std::vector<std::jthread> threads_;
 };
 
@@ -184,7 +248,8 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
                 break;
             }
             std::this_thread::sleep_for(50ms);
-        } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) && calls < mostOrdinaryCalls);
+        } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) &&
+                 (calls < mostOrdinaryCalls || load == Load::SlowReaders));
         state.SetIterationTime(std::chrono::duration<double>(slowest).count());
         state.counters["calls"] = calls;
         clients.end();
@@ -195,6 +260,12 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
             state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
             std::this_thread::sleep_for(1s);
             state.counters["held_MB"] = scene.service.megabytes("VmRSS");
+        }
+        if (load == Load::IdleConnections) state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        if (load == Load::SlowReaders) {
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+            state.counters["cut"] = clients.cut();
+            state.counters["last_cut_s"] = clients.lastCutSeconds();
         }
     }
 }
@@ -212,6 +283,12 @@ BENCHMARK_CAPTURE(ordinaryCallUnder, trickling, Load::TricklingHeaders)
     ->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Load::SpotPackets)->Name("service_load/spot_packets")->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Load::WrongLogins)->Name("service_load/wrong_logins")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Load::IdleConnections)
+    ->Name("service_load/idle_connections")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Load::SlowReaders)
+    ->Name("service_load/slow_readers")
+    ->Apply(asLoad);
 
 }  // namespace
 }  // namespace quorvo
