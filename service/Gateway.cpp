@@ -3,7 +3,6 @@
 #include "api/CredentialsHeader.h"
 #include "api/ErrorCodes.h"
 #include "questions/Text.h"
-#include "service/Turns.h"
 #include "service/sample/Players.h"
 #include "service/storage/Secrets.h"
 
@@ -13,9 +12,9 @@ namespace {
 
 constexpr std::size_t mostCallsInPacket = 16;
 
-/// Writing a packet's reply takes twice its size for a while, and a packet of spots comes to 16 MB: two at once bound
-/// the service's memory under many, and keep a small reply waiting for no more than those two.
-Turns encodings(2);
+/// A reply of this size or more, such as a packet of spots, is copied into one block only once the server has room
+/// for it; until then it borrows the pictures that it holds.
+constexpr std::size_t heavyReply = 1 << 20;
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -55,8 +54,19 @@ WebReply Gateway::answer(ByteView packet) {
     replies.reserve(request.calls.size());
     for (const amf::Call& call : request.calls)
         replies.push_back(answer(call, request.header(credentialsHeader::name)));
-    const Turns::Turn turn(encodings);
-    return {.contentType = std::string(amf::kContentType), .body = amf::encodeReplies(replies)};
+    struct Encoded {
+        explicit Encoded(std::vector<amf::Reply> made) : replies(std::move(made)), packet(replies) {}
+        const std::vector<amf::Reply> replies;
+        const amf::EncodedReplies packet;
+    };
+    auto encoded = std::make_shared<const Encoded>(std::move(replies));
+    WebReply reply{.contentType = std::string(amf::kContentType)};
+    if (encoded->packet.size() < heavyReply) {
+        reply.body = encoded->packet.joined();
+    } else {
+        reply.later = LaterBody{.size = encoded->packet.size(), .make = [encoded] { return encoded->packet.joined(); }};
+    }
+    return reply;
 }
 
 amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials) {

@@ -35,13 +35,24 @@ void writeName(Output& output, std::string_view name) {
     output.text(name);
 }
 
-/// Completes a header's value or a message's body with AMF3 values, and writes it behind its length.
-void writeContent(Output& output, Output content, std::span<const Value> values) {
+/// Completes a header's value or a message's body with AMF3 values.
+void writeValues(Output& content, std::span<const Value> values) {
     Writer writer(content);
     for (const Value& value : values) {
         content.u8(static_cast<std::uint8_t>(Marker0::Amf3));
         writer.write(value);
     }
+}
+
+std::size_t sizeOf(const Output& output) {
+    std::size_t size = 0;
+    for (const ByteView piece : output.pieces()) size += piece.size();
+    return size;
+}
+
+/// Completes a header's value or a message's body with AMF3 values, and writes it behind its length.
+void writeContent(Output& output, Output content, std::span<const Value> values) {
+    writeValues(content, values);
     const Bytes bytes = content.joined();
     output.u32(static_cast<std::uint32_t>(bytes.size()));
     output.append(bytes);
@@ -119,13 +130,37 @@ Request decodeRequest(ByteView bytes, const Registry& registry) {
 }
 
 Bytes encodeReplies(const std::vector<Reply>& replies) {
-    Output output = beginPacket({}, replies.size());
+    return EncodedReplies(replies).joined();
+}
+
+EncodedReplies::EncodedReplies(const std::vector<Reply>& replies) {
+    Output framing = beginPacket({}, replies.size());
     for (const Reply& reply : replies) {
-        writeName(output, reply.responseName + std::string(reply.isFault ? kOnStatus : kOnResult));
-        writeName(output, "null");
-        writeContent(output, {}, {&reply.body, 1});
+        writeName(framing, reply.responseName + std::string(reply.isFault ? kOnStatus : kOnResult));
+        writeName(framing, "null");
+        Output content;
+        writeValues(content, {&reply.body, 1});
+        framing.u32(static_cast<std::uint32_t>(sizeOf(content)));
+        parts_.push_back(std::move(framing));
+        parts_.push_back(std::move(content));
+        framing = Output();
     }
-    return output.joined();
+    parts_.push_back(std::move(framing));
+}
+
+std::size_t EncodedReplies::size() const {
+    std::size_t size = 0;
+    for (const Output& part : parts_) size += sizeOf(part);
+    return size;
+}
+
+Bytes EncodedReplies::joined() const {
+    Bytes whole;
+    whole.reserve(size());
+    for (const Output& part : parts_) {
+        for (const ByteView piece : part.pieces()) whole.insert(whole.end(), piece.begin(), piece.end());
+    }
+    return whole;
 }
 
 std::vector<Reply> decodeReplies(ByteView bytes, const Registry& registry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amf/Class.h"
+#include "amf/Output.h"
 #include "amf/Value.h"
 
 /// Remoting packets, for both ends of a call. The decoders throw `Error`.
@@ -43,6 +44,19 @@ Bytes encodeRequest(const Request& request);
 Request decodeRequest(ByteView bytes, const Registry& registry);
 
 Bytes encodeReplies(const std::vector<Reply>& replies);
+
+/// Replies encoded with their byte arrays borrowed, so that the size of the packet is known before it is copied into
+/// one block. The replies must outlive it.
+class EncodedReplies {
+public:
+    explicit EncodedReplies(const std::vector<Reply>& replies);
+
+    std::size_t size() const;
+    Bytes joined() const;
+
+private:
+    std::vector<Output> parts_;
+};
 /// Messages that are neither a result nor a fault are left out.
 std::vector<Reply> decodeReplies(ByteView bytes, const Registry& registry);
 

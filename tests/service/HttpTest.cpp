@@ -13,17 +13,17 @@ using Http = ServiceTest;
 
 TEST_F(Http, ARequestThatCannotBeTakenGetsItsStatusWhole) {
     const std::pair<std::string, int> cases[] = {
-        {"GET /media/photo/localilogo/" + std::string(300, 'a') + "_250.jpeg HTTP/1.1\r\n\r\n", 414},
-        {"GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n", 414},
-        {"GET /service.sqlite HTTP/1.1\r\n\r\n", 404},
-        {"GET /weborb.aspx HTTP/1.1\r\n\r\n", 404},
-        {"GET /tiles/99/0/0.png HTTP/1.1\r\n\r\n", 404},
-        {"GET /media/photo/localilogo/nessuno_250.jpeg HTTP/1.1\r\n\r\n", 404},
-        {"BREW /weborb.aspx HTTP/1.1\r\n\r\n", 400},
+        {"GET /media/photo/localilogo/" + std::string(300, 'a') + "_250.jpeg HTTP/1.1\r\nHost: x\r\n\r\n", 414},
+        {"GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
+        {"GET /service.sqlite HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"GET /weborb.aspx HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"GET /tiles/99/0/0.png HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"GET /media/photo/localilogo/nessuno_250.jpeg HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"BREW /weborb.aspx HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {postRequest("not a packet"), 400},
         // Answered at the head.
         {postRequest(std::string(2 << 20, 'x')), 413},
-        {"POST /weborb.aspx HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nping\r\n0\r\n\r\n", 501},
+        {"POST /weborb.aspx HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nping\r\n0\r\n\r\n", 501},
     };
     for (const auto& [request, status] : cases) {
         RawClient client(port());

@@ -1,0 +1,64 @@
+#include "service/http/RequestRules.h"
+
+#include <optional>
+
+namespace quorvo::service::requestRules {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The path with its %XX escapes decoded, or nothing when one is broken or stands for a NUL.
+std::optional<std::string> decoded(std::string_view path) {
+    std::string plain;
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        if (path[index] != '%') {
+            plain += path[index];
+            continue;
+        }
+        const int high = index + 2 < path.size() ? hexDigit(path[index + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(path[index + 2]) : -1;
+        if (low < 0 || (high | low) == 0) return std::nullopt;
+        plain += static_cast<char>(high * 16 + low);
+        index += 2;
+    }
+    return plain;
+}
+
+}  // namespace
+
+int refuseUnended(std::string_view received) {
+    // The same limit whether the line came whole or in pieces: its CR does not count.
+    const std::size_t firstLineEnd = received.find('\n');
+    if ((firstLineEnd == std::string_view::npos ? received.size() : firstLineEnd) > longestRequestLine + 1) {
+        return 414;
+    }
+    // A line that ends in a bare LF; a body after the head may hold any byte.
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    const std::string_view head = received.substr(0, headEnd);
+    for (std::size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {
+        if (at == 0 || head[at - 1] != '\r') return 400;
+    }
+    return 0;
+}
+
+Admission admit(const Head& head) {
+    if (head.version != 10 && head.version != 11) return {.refusal = 400};
+    // Exactly one Host, so that no two readers of the request may take it for different hosts.
+    if (head.version == 11 && head.hosts != 1) return {.refusal = 400};
+    if (head.hosts > 1) return {.refusal = 400};
+    if (!head.target.starts_with('/')) return {.refusal = 400};
+    std::optional<std::string> path = decoded(head.target.substr(0, head.target.find('?')));
+    if (!path) return {.refusal = 400};
+    if (path->size() > longestPath) return {.refusal = 414};
+    // The app, like every remoting client, gives the length of what it posts.
+    if (head.transferCoded) return {.refusal = 501};
+    return {.path = std::move(*path)};
+}
+
+}  // namespace quorvo::service::requestRules
