@@ -65,17 +65,19 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
     parser.header_limit(requestRules::largestHead);
     parser.body_limit(requestRules::largestBody);
     beast::flat_buffer received;
+    // Once it has, the parser may have taken it from the buffer.
+    bool requestLineEnded = false;
     while (!parser.is_done()) {
         const std::size_t piece = parser.is_header_done() ? bodyPiece : headPiece;
         const auto [error, count] = co_await stream.async_read_some(received.prepare(piece), onward);
         if (error) co_return std::nullopt;
         received.commit(count);
         const bool hadHead = parser.is_header_done();
-        if (!hadHead) {
+        if (!hadHead && !requestLineEnded) {
             const auto bytes = received.cdata();
-            if (const int refusal = requestRules::refuseUnended({static_cast<const char*>(bytes.data()), bytes.size()})) {
-                co_return refusal;
-            }
+            const std::string_view unended(static_cast<const char*>(bytes.data()), bytes.size());
+            if (const int refusal = requestRules::refuseUnended(unended)) co_return refusal;
+            requestLineEnded = unended.find("\r\n") != std::string_view::npos;
         }
         while (received.size() > 0 && !parser.is_done()) {
             beast::error_code failure;

@@ -21,7 +21,12 @@ ReplyMemory::Share ReplyMemory::take(std::size_t bytes) {
 
 boost::asio::awaitable<std::optional<ReplyMemory::Share>> ReplyMemory::waitFor(
     std::size_t bytes, std::chrono::steady_clock::time_point deadline) {
-    if (waiters_.empty() && fits(bytes)) co_return take(bytes);
+    // Named, since a temporary handed to co_return is not always destroyed just once.
+    std::optional<Share> given;
+    if (waiters_.empty() && fits(bytes)) {
+        given.emplace(take(bytes));
+        co_return given;
+    }
     boost::asio::steady_timer timer(co_await boost::asio::this_coro::executor, deadline);
     Waiter waiter{bytes, timer};
     // Leaves the queue however the wait ends, even when the server goes meanwhile.
@@ -36,9 +41,9 @@ boost::asio::awaitable<std::optional<ReplyMemory::Share>> ReplyMemory::waitFor(
         }
     } leave{*this, waiter, waiters_.insert(waiters_.end(), &waiter)};
     co_await timer.async_wait(boost::asio::as_tuple(boost::asio::use_awaitable));
-    if (!waiter.granted) co_return std::nullopt;
     // Granted in full already.
-    co_return Share(*this, bytes);
+    if (waiter.granted) given.emplace(*this, bytes);
+    co_return given;
 }
 
 void ReplyMemory::release(std::size_t bytes) {

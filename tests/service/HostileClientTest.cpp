@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "loopback/RawClient.h"
+#include "service/http/WebServer.h"
+
+namespace quorvo::service {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr std::size_t megabyte = 1'000'000;
+constexpr std::size_t heavy = 8 * megabyte;
+
+/// A server with small limits, so that each of them is reached by a few clients in a few seconds.
+struct HostileClients : testing::Test {
+    HostileClients() {
+        server.get("/big", [](const auto&) { return WebReply{.body = Bytes(4 * megabyte, 'b')}; });
+        // More than the system holds for a client that reads nothing.
+        server.get("/heavy", [](const auto&) {
+            return WebReply{.later = LaterBody{.size = heavy, .make = [] { return Bytes(heavy, 'h'); }}};
+        });
+        server.get("/echo/(.*)", [](const std::vector<std::string>& groups) {
+            return WebReply{.body = Bytes(groups[0].begin(), groups[0].end())};
+        });
+        server.post("/post", [](ByteView body) {
+            const std::string got = "got " + std::to_string(body.size());
+            return WebReply{.body = Bytes(got.begin(), got.end())};
+        });
+        server.start(0);
+        port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    }
+
+    /// The reply's status and body, when it came whole.
+    Answer ask(std::string_view request) { return exchange(port, request, Steady::now() + 3s); }
+
+    WebServer server{{.connections = 8,
+                      .replyMemory = 3 * heavy,
+                      .requestPatience = 1s,
+                      .replyGrace = 300ms,
+                      .replyBytesPerSecond = heavy}};
+    int port = 0;
+};
+
+std::string get(const std::string& path, const std::string& fields = "Host: x\r\n") {
+    return "GET " + path + " HTTP/1.1\r\n" + fields + "\r\n";
+}
+
+std::string post(std::size_t length, const std::string& fields = "Host: x\r\n") {
+    return "POST /post HTTP/1.1\r\n" + fields + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+/// The whole reply, read as the client does after it has sent `after` 50 ms behind its request.
+Answer replyWithBytesBehind(int port, const std::string& request, const std::string& after) {
+    RawClient client(port);
+    client.send(request);
+    std::this_thread::sleep_for(50ms);
+    client.send(after);
+    const std::string reply = client.readToEnd(Steady::now() + 5s);
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    const std::size_t lengthAt = reply.find("Content-Length: ");
+    if (headEnd == std::string::npos || lengthAt > headEnd) return {};
+    const std::size_t length = std::stoul(reply.substr(lengthAt + 16));
+    if (reply.size() - headEnd - 4 != length) return {};
+    return {std::stoi(reply.substr(9, 3)), reply.substr(headEnd + 4)};
+}
+
+TEST_F(HostileClients, AReplyArrivesWholeWhateverTheClientSendsAfterItsRequest) {
+    const struct {
+        std::string request, after;
+        int status;
+        std::size_t length;
+    } cases[] = {
+        {get("/big"), "\r\n", 200, 4 * megabyte},
+        {get("/big"), get("/big"), 200, 4 * megabyte},
+        // Refused at the head, before the body has been read.
+        {post((1 << 20) + 1), std::string((1 << 20) + 1, 'x'), 413, 0},
+        {post(megabyte, ""), std::string(megabyte, 'x'), 400, 0},
+    };
+    for (const auto& [request, after, status, length] : cases) {
+        const Answer answer = replyWithBytesBehind(port, request, after);
+        EXPECT_EQ(answer.status, status) << request.substr(0, 40);
+        EXPECT_EQ(answer.body.size(), length) << request.substr(0, 40);
+    }
+}
+
+TEST_F(HostileClients, WhenAllConnectionsAreTakenTheLongestIdleOneMakesRoom) {
+    std::vector<RawClient> idle;
+    for (int client = 0; client < 8; ++client) {
+        idle.emplace_back(port).send(client % 2 ? "GET /big HTTP/1.1\r\n" : "");
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    const auto sent = Steady::now();
+    EXPECT_EQ(ask(get("/echo/dentro")).body, "dentro");
+    EXPECT_LT(Steady::now() - sent, 500ms);
+    // The first one was cut to make room, long before its second was up; the next one was not.
+    EXPECT_TRUE(idle[0].cutBefore(sent + 300ms));
+    EXPECT_FALSE(idle[1].cutBefore(sent + 300ms));
+}
+
+TEST_F(HostileClients, ClientsThatReadTooSlowlyHoldBoundedMemoryAndAreCut) {
+    std::vector<RawClient> deaf;
+    for (int client = 0; client < 9; ++client) deaf.emplace_back(port, true).send(get("/heavy"));
+    std::this_thread::sleep_for(200ms);
+    // Room for three heavy replies; the others wait before they are made.
+    int served = 0;
+    for (RawClient& client : deaf) served += client.read(1, Steady::now() + 10ms).value_or("").size();
+    EXPECT_EQ(served, 3);
+
+    const auto sent = Steady::now();
+    EXPECT_EQ(ask(get("/echo/svelto")).body, "svelto");
+    EXPECT_LT(Steady::now() - sent, 500ms);
+    // Each should have been read within 1.3 s; those that waited for room waited too long.
+    for (RawClient& client : deaf) EXPECT_TRUE(client.cutBefore(sent + 3s));
+    EXPECT_LT(Steady::now() - sent, 2s);
+}
+
+TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
+    const std::pair<std::string, int> cases[] = {
+        {"GET /echo/a HTTP/1.1\nHost: x\n\n", 400},
+        {"GET /echo/a HTTP/1.1\r\nHost: x\n\r\n", 400},
+        {"GET /echo/a\x01z HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"GET /echo/a\x7fz HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {get("/echo/a", std::string("Host: x\r\nX-Note: a\0b\r\n", 23)), 400},
+        {get("/echo/a", "Host: x\r\nX-Note: a\nb\r\n"), 400},
+        {get("/echo/a", "Host: x\r\nX-Note: a\rb\r\n"), 400},
+        {get("/echo/a", ""), 400},
+        {get("/echo/a", "Host: x\r\nHost: y\r\n"), 400},
+        {"GET /echo/a HTTP/1.0\r\n\r\n", 200},
+        // The path, decoded, is kept short for the routes' patterns.
+        {get("/echo/" + std::string(250, 'a')), 200},
+        {get("/echo/" + std::string(251, 'a')), 414},
+        {get("/echo/%61" + std::string(250, 'a')), 414},
+        {get("/echo/a%zz"), 400},
+        {get("/echo/a%00b"), 400},
+        {get("/echo/a%4"), 400},
+        {"GET http://127.0.0.1/echo/a HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"GET /echo/a HTTP/2\r\nHost: x\r\n\r\n", 400},
+        {"GET /echo/a\r\nHost: x\r\n\r\n", 400},
+        {"\r\n\r\n", 400},
+        {"BREW /echo/a HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\n" + std::string(70'000, 'x'), 431},
+        {post(0, "Host: x\r\nNo colon here\r\n"), 400},
+        {post(0, "Host: x\r\nSpaced name : 1\r\n"), 400},
+        {post(0, "Host: x\r\nContent-Length: 1\r\n"), 400},
+        {post(0, "Host: x\r\nContent-Length: -1\r\n"), 400},
+        {post(0, "Host: x\r\nContent-Length: 1x\r\n"), 400},
+        {post(0, "Host: x\r\nContent-Length: 99999999999999999999999\r\n"), 400},
+        {"POST /post HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto sent = Steady::now();
+        EXPECT_EQ(ask(request).status, status) << testing::PrintToString(request.substr(0, 60));
+        EXPECT_LT(Steady::now() - sent, 500ms) << testing::PrintToString(request.substr(0, 60));
+    }
+}
+
+TEST_F(HostileClients, ARequestIsTakenHoweverItsBytesAreCut) {
+    const std::string request = post(5, "host: x\r\ncontent-length:  5 \r\nAccept-Encoding: gzip\r\n") + "hello";
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, request.size() / 2}) {
+        RawClient client(port);
+        for (std::size_t at = 0; at < request.size(); at += piece) {
+            client.send(std::string_view(request).substr(at, piece));
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_THAT(client.readToEnd(Steady::now() + 3s), testing::EndsWith("\r\n\r\ngot 5")) << piece;
+    }
+    // A long request line, whether it comes whole or its first 8 KiB come first.
+    const std::string longLine = get("/echo/a?" + std::string(8300, 'q'));
+    EXPECT_EQ(ask(longLine).status, 414);
+    RawClient client(port);
+    client.send(longLine.substr(0, 8200));
+    std::this_thread::sleep_for(50ms);
+    client.send(longLine.substr(8200));
+    EXPECT_EQ(client.status(Steady::now() + 3s), 414);
+    EXPECT_EQ(ask(get("/echo/a%2Db?v=2")).body, "a-b");
+}
+
+TEST_F(HostileClients, OnlyAnHttp11ClientIsToldToGoOn) {
+    const auto interim = [&](const std::string& version) {
+        RawClient client(port);
+        client.send("POST /post HTTP/" + version + "\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+        return client.readToEnd(Steady::now() + 300ms);
+    };
+    EXPECT_EQ(interim("1.1"), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(interim("1.0"), "");
+}
+
+}  // namespace
+}  // namespace quorvo::service
