@@ -134,8 +134,9 @@ asio::awaitable<WebReply> answer(Request& request, ServerParts& parts) {
 asio::awaitable<bool> send(beast::tcp_stream& stream, WebReply& reply, ServerParts& parts) {
     const std::size_t size = reply.later ? reply.later->size : reply.body.size();
     // A client that reads a large reply slowly holds its memory, so it is given a pace to keep up.
-    const auto deadline = Clock::now() + parts.limits.replyGrace +
-                          std::chrono::milliseconds(size * 1000 / std::max<std::size_t>(parts.limits.replyBytesPerSecond, 1));
+    const auto deadline =
+        Clock::now() + parts.limits.replyGrace +
+        std::chrono::milliseconds(size * 1000 / std::max<std::size_t>(parts.limits.replyBytesPerSecond, 1));
     std::optional<ReplyMemory::Share> room;
     if (reply.later) {
         std::optional<ReplyMemory::Share> given = co_await parts.memory.waitFor(size, deadline);

@@ -3,7 +3,9 @@
 namespace quorvo::service {
 
 Connections::Entry::Entry(Connections& connections, boost::beast::tcp_stream& stream)
-    : connections_(connections), stream_(stream), waiting_(connections.waiting_.insert(connections.waiting_.end(), this)) {
+    : connections_(connections),
+      stream_(stream),
+      waiting_(connections.waiting_.insert(connections.waiting_.end(), this)) {
     ++connections_.open_;
 }
 

@@ -46,18 +46,22 @@ boost::asio::awaitable<std::optional<ReplyMemory::Share>> ReplyMemory::waitFor(
     co_return given;
 }
 
-void ReplyMemory::release(std::size_t bytes) {
+void ReplyMemory::release(std::size_t bytes) noexcept {
     used_ -= bytes;
     grant();
 }
 
-void ReplyMemory::grant() {
+void ReplyMemory::grant() noexcept {
     while (!waiters_.empty() && fits(waiters_.front()->bytes)) {
         Waiter& first = *waiters_.front();
         waiters_.pop_front();
         used_ += first.bytes;
         first.granted = true;
-        first.timer.cancel();
+        // Only a failing system could refuse, and then the waiter would go on at its deadline, granted all the same.
+        try {
+            first.timer.cancel();
+        } catch (...) {
+        }
     }
 }
 

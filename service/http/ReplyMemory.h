@@ -30,7 +30,8 @@ public:
     /// At once, even beyond the bound.
     Share take(std::size_t bytes);
     /// Nothing when the deadline came first. A reply larger than the bound has it all to itself.
-    boost::asio::awaitable<std::optional<Share>> waitFor(std::size_t bytes, std::chrono::steady_clock::time_point deadline);
+    boost::asio::awaitable<std::optional<Share>> waitFor(std::size_t bytes,
+                                                         std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Waiter {
@@ -40,9 +41,9 @@ private:
     };
 
     bool fits(std::size_t bytes) const { return used_ == 0 || used_ + bytes <= bound_; }
-    void release(std::size_t bytes);
+    void release(std::size_t bytes) noexcept;
     /// Lets in those at the head of the queue that fit now.
-    void grant();
+    void grant() noexcept;
 
     std::size_t bound_;
     std::size_t used_ = 0;

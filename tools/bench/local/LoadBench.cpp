@@ -132,7 +132,7 @@ public:
                 holdOpen(port, trickle, stop);
             });
         } else if (load == Load::IdleConnections) {
-            threads_.emplace_back([this, port](const std::stop_token& stop) { holdIdle(port, stop); });
+            threads_.emplace_back([port](const std::stop_token& stop) { holdIdle(port, stop); });
         } else if (load == Load::SlowReaders) {
             startSlowReaders(port, postRequest(asText(heavyPacket(scene, Load::SpotPackets, 0))));
         } else if (load != Load::None) {
@@ -283,12 +283,8 @@ BENCHMARK_CAPTURE(ordinaryCallUnder, trickling, Load::TricklingHeaders)
     ->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Load::SpotPackets)->Name("service_load/spot_packets")->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Load::WrongLogins)->Name("service_load/wrong_logins")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Load::IdleConnections)
-    ->Name("service_load/idle_connections")
-    ->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Load::SlowReaders)
-    ->Name("service_load/slow_readers")
-    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Load::IdleConnections)->Name("service_load/idle_connections")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Load::SlowReaders)->Name("service_load/slow_readers")->Apply(asLoad);
 
 }  // namespace
 }  // namespace quorvo
