@@ -76,8 +76,8 @@ TEST_F(HostileClients, AReplyArrivesWholeWhateverTheClientSendsAfterItsRequest) 
         {get("/big"), "\r\n", 200, 4 * megabyte},
         {get("/big"), get("/big"), 200, 4 * megabyte},
         // Refused at the head, before the body has been read.
-        {post((1 << 20) + 1), std::string((1 << 20) + 1, 'x'), 413, 0},
-        {post(megabyte, ""), std::string(megabyte, 'x'), 400, 0},
+        {post((1 << 20) + 1) + std::string((1 << 20) + 1, 'x'), "\r\n", 413, 0},
+        {post(megabyte, "") + std::string(megabyte, 'x'), "\r\n", 400, 0},
     };
     for (const auto& [request, after, status, length] : cases) {
         const Answer answer = replyWithBytesBehind(port, request, after);
@@ -124,7 +124,7 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
         {"GET /echo/a HTTP/1.1\r\nHost: x\n\r\n", 400},
         {"GET /echo/a\x01z HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {"GET /echo/a\x7fz HTTP/1.1\r\nHost: x\r\n\r\n", 400},
-        {get("/echo/a", std::string("Host: x\r\nX-Note: a\0b\r\n", 23)), 400},
+        {get("/echo/a", std::string("Host: x\r\nX-Note: a\0b\r\n", 22)), 400},
         {get("/echo/a", "Host: x\r\nX-Note: a\nb\r\n"), 400},
         {get("/echo/a", "Host: x\r\nX-Note: a\rb\r\n"), 400},
         {get("/echo/a", ""), 400},
@@ -151,10 +151,17 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
         {post(0, "Host: x\r\nContent-Length: 99999999999999999999999\r\n"), 400},
         {"POST /post HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
     };
+    // Whole, and in two pieces, after the first of which the parser has read the start of the request line.
     for (const auto& [request, status] : cases) {
-        const auto sent = Steady::now();
-        EXPECT_EQ(ask(request).status, status) << testing::PrintToString(request.substr(0, 60));
-        EXPECT_LT(Steady::now() - sent, 500ms) << testing::PrintToString(request.substr(0, 60));
+        for (const std::size_t cut : {request.size(), std::size_t{12}}) {
+            const auto sent = Steady::now();
+            RawClient client(port);
+            client.send(request.substr(0, cut));
+            std::this_thread::sleep_for(20ms);
+            client.send(request.substr(std::min(cut, request.size())));
+            EXPECT_EQ(client.status(sent + 3s), status) << testing::PrintToString(request.substr(0, 60)) << cut;
+            EXPECT_LT(Steady::now() - sent, 500ms) << testing::PrintToString(request.substr(0, 60)) << cut;
+        }
     }
 }
 

@@ -81,10 +81,11 @@ bool RawClient::cutBefore(Clock::time_point deadline) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         // An end of the stream after the reply would wait behind what is left unread; a cut resets the connection.
         pollfd wait{.fd = socket_, .events = POLLRDHUP, .revents = 0};
-        if (left <= 0) return false;
-        if (::poll(&wait, 1, static_cast<int>(left)) > 0 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+        if (::poll(&wait, 1, static_cast<int>(std::max<std::int64_t>(left, 0))) > 0 &&
+            (wait.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
             return true;
         }
+        if (left <= 0) return false;
     }
 }
 
