@@ -31,8 +31,9 @@ struct WebReply {
 struct WebLimits {
     /// 0: as many as the open files allow, once their soft limit is raised to the hard one.
     std::size_t connections = 0;
-    /// For the replies that are being made or sent, together.
-    std::size_t replyMemory = std::size_t{256} << 20;
+    /// For the replies that are being made or sent, together: what the rest of the service takes at its busiest,
+    /// drawing spots, leaves of 400 MB.
+    std::size_t replyMemory = std::size_t{192} << 20;
     /// For the whole request, from the connection on.
     std::chrono::milliseconds requestPatience = std::chrono::seconds(5);
     /// A reply must be read whole within this time and one second for each `replyBytesPerSecond` of it.
