@@ -124,10 +124,13 @@ asio::awaitable<WebReply> answer(Request& request, ServerParts& parts) {
                 return WebReply{.status = 500};
             }
         };
-        co_return co_await onWorker(parts.pool, handle);
+        WebReply reply = co_await onWorker(parts.pool, handle);
+        co_return reply;
     }
     const bool known = request.method == "GET" || request.method == "POST";
-    co_return WebReply{.status = known ? 404 : 400};
+    // Named, like every reply handed to co_return here: a temporary there is not always destroyed just once.
+    WebReply unknown{.status = known ? 404 : 400};
+    co_return unknown;
 }
 
 /// Whether the reply went whole to the system before its deadline.
