@@ -67,17 +67,18 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
     beast::flat_buffer received;
     // Once it has, the parser may have taken it from the buffer.
     bool requestLineEnded = false;
+    // Before the parser has the whole head, the bytes in the buffer are those that it has not taken yet.
     while (!parser.is_done()) {
         const std::size_t piece = parser.is_header_done() ? bodyPiece : headPiece;
         const auto [error, count] = co_await stream.async_read_some(received.prepare(piece), onward);
         if (error) co_return std::nullopt;
         received.commit(count);
         const bool hadHead = parser.is_header_done();
-        if (!hadHead && !requestLineEnded) {
+        if (!hadHead) {
             const auto bytes = received.cdata();
             const std::string_view unended(static_cast<const char*>(bytes.data()), bytes.size());
-            if (const int refusal = requestRules::refuseUnended(unended)) co_return refusal;
-            requestLineEnded = unended.find("\r\n") != std::string_view::npos;
+            if (const int refusal = requestRules::refuseUnended(unended, requestLineEnded)) co_return refusal;
+            requestLineEnded = requestLineEnded || unended.find("\r\n") != std::string_view::npos;
         }
         while (received.size() > 0 && !parser.is_done()) {
             beast::error_code failure;

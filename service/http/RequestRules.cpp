@@ -32,13 +32,15 @@ std::optional<std::string> decoded(std::string_view path) {
 
 }  // namespace
 
-int refuseUnended(std::string_view received) {
+int refuseUnended(std::string_view received, bool requestLineEnded) {
     // The same limit whether the line came whole or in pieces: its CR does not count.
     const std::size_t firstLineEnd = received.find('\n');
-    if ((firstLineEnd == std::string_view::npos ? received.size() : firstLineEnd) > longestRequestLine + 1) {
+    if (!requestLineEnded &&
+        (firstLineEnd == std::string_view::npos ? received.size() : firstLineEnd) > longestRequestLine + 1) {
         return 414;
     }
-    // A line that ends in a bare LF; a body after the head may hold any byte.
+    // A line that ends in a bare LF; a body after the head may hold any byte. The parser takes whole lines only, so
+    // an LF at the start follows the CRLF of the line before it.
     const std::size_t headEnd = received.find("\r\n\r\n");
     const std::string_view head = received.substr(0, headEnd);
     for (std::size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {

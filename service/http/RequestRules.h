@@ -15,9 +15,10 @@ constexpr std::size_t largestHead = 64 << 10;
 /// std::regex recurses for each character that it matches.
 constexpr std::size_t longestPath = 256;
 
-/// For the bytes of a head that has not ended yet, perhaps with some of the body behind it: the status that refuses
-/// them, or 0. The parser would wait for the blank line of CRLFs for ever, or until the head is too large.
-int refuseUnended(std::string_view received);
+/// For the bytes of a head that has not ended yet, perhaps with some of the body behind it, and once the request line
+/// has ended only those after it: the status that refuses them, or 0. The parser would wait for the blank line of
+/// CRLFs for ever, or until the head is too large.
+int refuseUnended(std::string_view received, bool requestLineEnded);
 
 /// The parts of a whole head that the routes need or that refuse it.
 struct Head {

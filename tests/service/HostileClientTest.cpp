@@ -122,6 +122,7 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
     const std::pair<std::string, int> cases[] = {
         {"GET /echo/a HTTP/1.1\nHost: x\n\n", 400},
         {"GET /echo/a HTTP/1.1\r\nHost: x\n\r\n", 400},
+        {"GET /echo/a HTTP/1.1\r\nHost: x\n\n", 400},
         {"GET /echo/a\x01z HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {"GET /echo/a\x7fz HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {get("/echo/a", std::string("Host: x\r\nX-Note: a\0b\r\n", 22)), 400},
@@ -151,9 +152,11 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
         {post(0, "Host: x\r\nContent-Length: 99999999999999999999999\r\n"), 400},
         {"POST /post HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
     };
-    // Whole, and in two pieces, after the first of which the parser has read the start of the request line.
+    // Whole, and in two pieces: the first ends within the request line, or within the line after it.
     for (const auto& [request, status] : cases) {
-        for (const std::size_t cut : {request.size(), std::size_t{12}}) {
+        const std::size_t lineEnd = request.find("\r\n");
+        for (const std::size_t cut :
+             {request.size(), std::size_t{12}, lineEnd == std::string::npos ? 0 : lineEnd + 6}) {
             const auto sent = Steady::now();
             RawClient client(port);
             client.send(request.substr(0, cut));
