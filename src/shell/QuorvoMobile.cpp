@@ -7,15 +7,25 @@
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/SocialNetwork.h"
+#include "shell/Alert.h"
 
 namespace quorvo {
+
+namespace {
+
+// Whatever keeps the file from being written, it is nearly always a full memory on a phone.
+constexpr std::string_view memoriaPiena =
+    "La memoria del telefono è piena: i progressi del gioco non vengono salvati. Libera un po' di spazio.";
+
+}  // namespace
 
 QuorvoMobile* QuorvoMobile::instance = nullptr;
 
 QuorvoMobile::QuorvoMobile(const Device& device, Configuration settings)
     : device(device),
       configuration(std::move(settings)),
-      file_(device.files, device.credentials, device.clock, {device.desktopDirectory, device.installDirectory}),
+      file_(device.files, device.credentials, device.clock, {device.desktopDirectory, device.installDirectory},
+            [] { showAlert(memoriaPiena); }),
       context_{.http = stage().http(),
                .clock = device.clock,
                .gatewayUrl = configuration.weborbUrl(),
