@@ -51,8 +51,14 @@ auto onSteadyHash(Context& context, std::string_view account, Check check) {
     }
 }
 
-/// The id of the account of an address, when the password is its own.
-std::optional<std::string> accountOfPassword(Context& context, std::string_view address, std::string_view password) {
+/// The id of the account of an address, when the password is its own. The try is counted as wrong before the
+/// password is checked and forgotten with the rest if it is right, so that however many come at once no more are
+/// checked than the window allows; the record of tries is used only while the database is let go.
+std::optional<std::string> accountOfPassword(Context& context, const std::string& address, std::string_view password) {
+    WrongPasswords& wrongPasswords = context.wrongPasswords;
+    const std::optional<WrongPasswords::Try> attempt =
+        context.apart([&] { return wrongPasswords.take(address, context.now); });
+    if (!attempt) return std::nullopt;
     std::string id;
     {
         // Closed before the check runs aside.
@@ -60,8 +66,17 @@ std::optional<std::string> accountOfPassword(Context& context, std::string_view 
         if (!row.next()) return std::nullopt;
         id = row.text(0);
     }
-    const bool matches =
-        onSteadyHash(context, id, [&](const std::string& hash) { return passwordMatches(hash, password); });
+    const bool matches = onSteadyHash(context, id, [&](const std::string& hash) {
+        bool right = false;
+        try {
+            right = passwordMatches(hash, password);
+        } catch (...) {
+            wrongPasswords.giveBack(*attempt);
+            throw;
+        }
+        if (right) wrongPasswords.forget(address);
+        return right;
+    });
     return matches ? std::optional(id) : std::nullopt;
 }
 
@@ -173,14 +188,8 @@ r_User_Single updateAll(Context& context, const Email& email, const Password& pa
 // Once an address has had its share of wrong passwords, no password is checked for it for a while.
 r_User_Single loginUserTemporaneo(Context& context, const Email& email, const Password& password,
                                   const IdText& deviceAccount) {
-    const std::string address = folded(*email);
-    if (context.wrongPasswords.exhausted(address, context.now)) throw Refusal{errors::wrongLogin};
-    const std::optional<std::string> account = accountOfPassword(context, address, *password);
-    if (!account) {
-        context.wrongPasswords.count(address, context.now);
-        throw Refusal{errors::wrongLogin};
-    }
-    context.wrongPasswords.forget(address);
+    const std::optional<std::string> account = accountOfPassword(context, folded(*email), *password);
+    if (!account) throw Refusal{errors::wrongLogin};
     return signIn(context.database, *account, *deviceAccount);
 }
 
