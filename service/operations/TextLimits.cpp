@@ -42,8 +42,8 @@ bool has(char32_t point, UProperty property) {
 /// paragraphs, the marks that turn the direction of what follows or take no room, blanks other than the space, and
 /// the empty Braille cell: in a name that others read they would hide or disguise what is written.
 bool isHidden(char32_t point) {
-    constexpr std::uint32_t hiddenCategories = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CO_MASK | U_GC_CN_MASK |
-                                               U_GC_CS_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
+    constexpr std::uint32_t hiddenCategories =
+        U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CO_MASK | U_GC_CN_MASK | U_GC_CS_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
     if ((U_GET_GC_MASK(static_cast<UChar32>(point)) & hiddenCategories) != 0) return true;
     if (has(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || has(point, UCHAR_BIDI_CONTROL)) return true;
     return (point != U' ' && has(point, UCHAR_WHITE_SPACE)) || point == blankBraille;

@@ -83,8 +83,8 @@ bool Nicknames::heldByAnother(Database& database, std::string_view nickname, std
             ++holder;
             continue;
         }
-        Query held = database.query("SELECT nickname FROM accounts WHERE id = ? AND nickname IS NOT NULL",
-                                    holder->second);
+        Query held =
+            database.query("SELECT nickname FROM accounts WHERE id = ? AND nickname IS NOT NULL", holder->second);
         if (held.next() && lookOf(held.text(0)) == look) return true;
         // Its save was undone, or it has another nickname now.
         holder = holders_.erase(holder);
