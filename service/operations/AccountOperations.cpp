@@ -94,7 +94,7 @@ void checkFilled(const Profile& profile) {
 }
 
 /// A nickname is taken when another account holds one that looks like it. The one that an account holds stays its
-/// own, although another's that was given before looks were compared may look the same.
+/// own in any capitals, even where another's, given before looks were compared, looks the same.
 void checkNicknameFree(Context& context, std::string_view account, std::string_view nicknameKey,
                        std::string_view nickname) {
     if (context.database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname_key = ?", account, nicknameKey)
@@ -108,8 +108,7 @@ void saveProfile(Context& context, std::string_view account, const Profile& prof
     Database& database = context.database;
     const std::string emailKey = folded(profile.email);
     const std::string_view nickname = keptNickname(profile.nickname);
-    // Only a nickname that looks like none of the others' reaches the file, so two that are the same but for capitals
-    // never share a key.
+    // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
     const std::string nicknameKey = folded(nickname);
     checkNicknameFree(context, account, nicknameKey, nickname);
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {

@@ -54,8 +54,8 @@ bool isPicture(char32_t point) {
     return has(point, UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
-/// The two styles choose how the emoji just before them is drawn, and a joiner binds the emoji on either side of it,
-/// a skin tone or a coloured one included, into one picture. Anywhere else they only hide.
+/// The two styles choose how the emoji just before them is drawn, and a joiner binds the emoji on either side of it
+/// into one picture, the one before with its skin tone or its style. Anywhere else they only hide.
 bool drawsAnEmoji(const std::u32string& points, std::size_t at) {
     const char32_t point = points[at];
     if (point == textStyle || point == emojiStyle) return at > 0 && has(points[at - 1], UCHAR_EMOJI);
