@@ -293,7 +293,7 @@ TEST_F(Texts, ANicknameThatLooksLikeAnotherIsTaken) {
         EXPECT_EQ(update(form), "nickname_gia_esistente");
         EXPECT_TRUE(files() == before) << "the refused call changed the database";
     }
-    // A nickname is kept without the blanks around it, and one letter more makes another.
+    // A nickname is kept without the blanks around it, and another letter makes another nickname.
     Form form;
     form.nickname = "\u3000Barbagianna\u00A0";
     const auto stored = ASK(newcomer, r_User_Single,
