@@ -6,6 +6,7 @@
 #include "service/operations/Operation.h"
 #include "service/sample/Towns.h"
 #include "service/storage/Accounts.h"
+#include "service/storage/Nicknames.h"
 #include "service/storage/Secrets.h"
 
 namespace quorvo::service {
@@ -102,17 +103,29 @@ std::string createAccount(Context& context, std::string_view imei, std::string_v
 
 /// Refuses a profile that lacks what an account needs.
 void checkFilled(const Profile& profile) {
-    if (folded(profile.email).empty() || folded(profile.nickname).empty() || profile.password.empty()) {
+    if (folded(profile.email).empty() || keptNickname(profile.nickname).empty() || profile.password.empty()) {
         throw Refusal{errors::invalidData};
     }
 }
 
-void saveProfile(Database& database, std::string_view account, const Profile& profile, std::string_view passwordHash) {
-    const std::string emailKey = folded(profile.email);
-    const std::string nicknameKey = folded(profile.nickname);
-    if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
-        throw Refusal{errors::nicknameTaken};
+/// A nickname is taken when another account holds one that looks like it. The one that an account holds stays its
+/// own in any capitals, even where another's, given before looks were compared, looks the same.
+void checkNicknameFree(Context& context, std::string_view account, std::string_view nicknameKey,
+                       std::string_view nickname) {
+    if (context.database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname_key = ?", account, nicknameKey)
+            .next()) {
+        return;
     }
+    if (context.nicknames.heldByAnother(context.database, nickname, account)) throw Refusal{errors::nicknameTaken};
+}
+
+void saveProfile(Context& context, std::string_view account, const Profile& profile, std::string_view passwordHash) {
+    Database& database = context.database;
+    const std::string emailKey = folded(profile.email);
+    const std::string_view nickname = keptNickname(profile.nickname);
+    // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
+    const std::string nicknameKey = folded(nickname);
+    checkNicknameFree(context, account, nicknameKey, nickname);
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
         throw Refusal{errors::emailTaken};
     }
@@ -121,8 +134,9 @@ void saveProfile(Database& database, std::string_view account, const Profile& pr
     database.run(
         "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, nickname = ?, nickname_key = ?, "
         "first_name = ?, surname = ?, town = ? WHERE id = ?",
-        trimmed(profile.email), emailKey, passwordHash, trimmed(profile.nickname), nicknameKey, profile.firstName,
-        profile.surname, *town, account);
+        trimmed(profile.email), emailKey, passwordHash, nickname, nicknameKey, profile.firstName, profile.surname,
+        *town, account);
+    context.nicknames.hold(account, nickname);
 }
 
 r_User_Single accountReply(Database& database, String account, String token) {
@@ -168,7 +182,7 @@ r_User_Single registraUser(Context& context, const Email& email, const Password&
     checkFilled(profile);
     const std::string hash = context.apart([&] { return hashPassword(*password); });
     const std::string account = createAccount(context, *imei, *cellulare);
-    saveProfile(context.database, account, profile, hash);
+    saveProfile(context, account, profile, hash);
     return signIn(context.database, account, *deviceAccount);
 }
 
@@ -180,7 +194,7 @@ r_User_Single updateAll(Context& context, const Email& email, const Password& pa
     const Profile profile{*email, *password, *nome, *cognome, *nickname, *address};
     checkFilled(profile);
     const NewPassword kept = newPassword(context, account, *password);
-    saveProfile(context.database, account, profile, kept.hash);
+    saveProfile(context, account, profile, kept.hash);
     if (kept.changed) closeOtherSessions(context.database, account, context.session.token);
     return accountReply(context.database, account, context.session.token);
 }
