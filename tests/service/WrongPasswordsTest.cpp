@@ -5,6 +5,7 @@
 
 #include "api/Destinations.h"
 #include "service/operations/Operation.h"
+#include "service/storage/Nicknames.h"
 
 namespace quorvo::service {
 namespace {
@@ -108,6 +109,7 @@ struct Login : testing::Test {
     QTemporaryDir folder;
     Database database{folder.filePath("service.sqlite").toStdString()};
     WrongPasswords record;
+    Nicknames nicknames;
     Operations operations;
     Context context{
         .database = database,
@@ -115,6 +117,7 @@ struct Login : testing::Test {
         .now = start,
         .session = {},
         .wrongPasswords = record,
+        .nicknames = nicknames,
     };
     std::size_t addressesWhenLetGo = 0;
 };
