@@ -22,7 +22,7 @@ Rating PubVotes::marksFor(i_gestionale_locali& pub, const Text& userId) {
 }
 
 void PubVotes::send(i_gestionale_locali& pub, const Text& userId, const Rating& vote,
-                    Callback<const std::string&> refused) {
+                    const Callback<const std::string&>& refused) {
     const Ref<Rating> listed = findRating(pub.myGestionale_locali_statistiche, userId);
     const auto [found, first] = votes_->try_emplace(pub.Id);
     Votes& votes = found->second;

@@ -22,7 +22,8 @@ public:
     /// shows until the pub's full record is there. When the service refuses the latest vote or it is lost, those
     /// entries go back to the marks that the service last took, and then `refused` hears the service's code ("" for a
     /// lost vote).
-    void send(i_gestionale_locali& pub, const Text& userId, const Rating& vote, Callback<const std::string&> refused);
+    void send(i_gestionale_locali& pub, const Text& userId, const Rating& vote,
+              const Callback<const std::string&>& refused);
 
 private:
     /// The votes for one pub.
