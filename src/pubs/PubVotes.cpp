@@ -40,7 +40,10 @@ void PubVotes::send(i_gestionale_locali& pub, const Text& userId, const Rating& 
 
     const auto answer = [byPub = votes_, id = pub.Id, number, vote, refused](bool taken, const std::string& code) {
         const auto votes = byPub->find(id);
-        if (votes != byPub->end() && settle(votes->second, number, vote, taken, code)) refused(votes->second.code);
+        if (votes == byPub->end() || !settle(votes->second, number, vote, taken, code)) return;
+        // The stored pub may have been written with the vote that was not taken.
+        app().flushDatabase();
+        refused(votes->second.code);
     };
     app().myLocali.votaLocale(pub.Id, vote.cucina, vote.impiantovideo, vote.servizio, vote.audio, vote.prezzi,
                               vote.presentatore, vote.tecnico,

@@ -4,6 +4,7 @@
 #include "api/Security/vo/ClassificaLive.h"
 #include "api/Security/vo/Risultato.h"
 #include "pubs/Ratings.h"
+#include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 namespace {
@@ -139,11 +140,14 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
         if (!message.empty()) tap("alert/ok", 50);
         return message;
     };
-    const auto storedMarks = [] {
-        const auto& pubs = live().myLocali;
+    // In the database, and in its file.
+    const auto marksIn = [](const QuorvoMobileDB& database) {
+        const auto& pubs = database.myLocali;
         const auto pub = std::ranges::find_if(pubs, [](const auto& each) { return each->Id == "pub-31"; });
         return *findRating((*pub)->myGestionale_locali_statistiche, live().myUser->Id);
     };
+    const auto storedMarks = [&] { return marksIn(live()); };
+    const auto fileMarks = [&, this] { return marksIn(*stored()); };
     changeFullRecord([](auto& pub) {
         pub.myGestionale_locali_statistiche = {
             makeRef<i_gestionale_locali_statistiche>({.UserId = "other", .cucina = 1, .prezzi = 4})};
@@ -173,6 +177,18 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
         EXPECT_EQ(storedMarks().prezzi, 0) << spoil.alert;
         EXPECT_EQ(storedMarks().cucina, 4) << spoil.alert;
     }
+
+    // A write while a vote was on its way put it into the file, and its refusal writes the file again.
+    gateway.hold(vote);
+    gateway.refuse<RisultatoBoolean>(vote, "errore_generico");
+    tap("prezzi/a2");
+    QuorvoMobile::instance->flushDatabase();
+    EXPECT_EQ(fileMarks().prezzi, 2);
+    gateway.release(vote);
+    wait(100);
+    EXPECT_EQ(dismissAlert(), notTaken);
+    EXPECT_EQ(fileMarks().prezzi, 0);
+    gateway.restore(vote);
 
     // Of two votes on their way, the later one decides: taken, it stays whatever became of the earlier.
     for (const bool laterTaken : {true, false}) {
