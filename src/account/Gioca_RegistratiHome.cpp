@@ -19,8 +19,7 @@ Gioca_RegistratiHome::Gioca_RegistratiHome(AccessHost& host, std::string email)
 }
 
 void Gioca_RegistratiHome::startTesti() {
-    startInput(email, "Email", TextKind::Email, Keyboard::Email);
-    if (!knownEmail_.empty()) email.setText(knownEmail_);
+    startInput(email, "Email", TextKind::Email, Keyboard::Email, knownEmail_);
     startInput(password, "Password", TextKind::Password);
     password.setAsPassword();
     startInput(email_recupera, "Email", TextKind::Email, Keyboard::Email);

@@ -68,6 +68,8 @@ TEST_F(LoginAgain, TheRefusedPublishGoesThroughAfterTheLogin) {
 
     tap(publishButton);
     EXPECT_EQ(frame(publishButton), 3);
+    EXPECT_EQ(frame("esito_mc"), 2);
+    snapshot("login-again-alert");
     expectToldAndAskedToLogIn();
     EXPECT_EQ(actualView(), actual);
     snapshot("login-again");
@@ -83,6 +85,13 @@ TEST_F(LoginAgain, TheRefusedPublishGoesThroughAfterTheLogin) {
     EXPECT_NE(token, oldToken);
     EXPECT_EQ(token, live().myUser->UserSessionID);
 
+    // A failure after the login is the connection's again.
+    gateway.drop(upload);
+    tap(publishButton);
+    EXPECT_EQ(frame(publishButton), 3);
+    EXPECT_EQ(frame("esito_mc"), 1);
+    EXPECT_EQ(alert(), "");
+    gateway.restore(upload);
     tap(publishButton, 3000);
     EXPECT_EQ(frame(publishButton), 2);
     EXPECT_EQ(gamesOnService(), games + 1);
@@ -102,6 +111,7 @@ TEST_F(LoginAgain, LeftUnansweredItTellsOnceAndTheProfileButtonAsksAgain) {
     expectQuiet();
     EXPECT_EQ(activeView(), resultScreen);
     EXPECT_TRUE(live().is_registrato);
+    snapshot("login-again-left");
 
     tap(publishButton);
     EXPECT_EQ(frame(publishButton), 3);
