@@ -202,6 +202,7 @@ TEST_F(LoginAgain, TheFirstRefusalOfEachScreenOpensTheLogin) {
         launchToHome();
         refused.act();
         expectToldAndAskedToLogIn();
+        snapshot("login-again-over-" + actualView());
         back();
         expectQuiet();
         refused.goOn();
