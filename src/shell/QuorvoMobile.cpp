@@ -31,7 +31,8 @@ QuorvoMobile::QuorvoMobile(const Device& device, Configuration settings)
                .gatewayUrl = configuration.weborbUrl(),
                .developerToken = configuration.token_developer,
                .servicePassword = configuration.servicePassword,
-               .sessionToken = [this] { return orEmpty(myDatabase().token); }},
+               .sessionToken = [this] { return orEmpty(myDatabase().token); },
+               .sessionEnded = [this] { onSessionEnded(); }},
       music(device.audio, [this] { return myDatabase().is_audio_play; }) {
     instance = this;
     stage().backKey.connect(*this, [this](BackKey& key) {
@@ -95,6 +96,19 @@ void QuorvoMobile::configuraDispositivo() {
     const auto onFault = [&db](const Fault&) { db.email = db.password = db.IMEI = ""; };
     myUser.registraUserTemporaneoWithImei(db.email, randomIdentifier(device.secureRandom), db.IMEI,
                                           {*this, onResult, onFault});
+}
+
+bool QuorvoMobile::isSessionEnded() const {
+    return !endedToken_.empty() && endedToken_ == orEmpty(myDatabase().token);
+}
+
+void QuorvoMobile::onSessionEnded() {
+    // The calls under way when the session ended are refused one by one: the player hears of it once.
+    if (isSessionEnded()) return;
+    endedToken_ = orEmpty(myDatabase().token);
+    showAlert("Il tuo accesso è scaduto: forse la password è stata cambiata su un altro dispositivo. Accedi di nuovo.");
+    // During the intro there is no screen to come back to; the home screen's profile button leads to the login.
+    if (actual_view && !myRegistratiHome) openRegistratiHome();
 }
 
 void QuorvoMobile::refreshADV(Callback<> done) {
