@@ -79,8 +79,9 @@ amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials
     try {
         std::optional<Database::Transaction> transaction(std::in_place, database_);
         std::int64_t changesBefore = database_.totalChanges();
-        Context context{database_, std::bind_front(&Gateway::catalogue, this), settings_.now(),
-                        admit(operation->role, credentials), wrongPasswords_};
+        Context context{database_,       std::bind_front(&Gateway::catalogue, this),
+                        settings_.now(), admit(operation->role, credentials),
+                        wrongPasswords_, nicknames_};
         context.aside = [&](const std::function<void()>& work) {
             if (database_.totalChanges() != changesBefore) throw std::logic_error("set aside after a write");
             transaction.reset();

@@ -25,9 +25,10 @@ private:
 
     const LocalService::Settings settings_;
     Operations operations_;
-    /// Guards the two members below it.
+    /// Guards the three members below it.
     std::mutex mutex_;
     Database database_;
+    Nicknames nicknames_;
     /// Read when first needed, to keep the start short.
     std::optional<questions::Catalogue> catalogue_;
     WrongPasswords wrongPasswords_;

@@ -6,6 +6,7 @@
 #include "service/operations/Operation.h"
 #include "service/sample/Towns.h"
 #include "service/storage/Accounts.h"
+#include "service/storage/Nicknames.h"
 #include "service/storage/Secrets.h"
 
 namespace quorvo::service {
@@ -51,8 +52,14 @@ auto onSteadyHash(Context& context, std::string_view account, Check check) {
     }
 }
 
-/// The id of the account of an address, when the password is its own.
-std::optional<std::string> accountOfPassword(Context& context, std::string_view address, std::string_view password) {
+/// The id of the account of an address, when the password is its own. The try is counted as wrong before the
+/// password is checked and forgotten with the rest if it is right, so that however many come at once no more are
+/// checked than the window allows; the record of tries is used only while the database is let go.
+std::optional<std::string> accountOfPassword(Context& context, const std::string& address, std::string_view password) {
+    WrongPasswords& wrongPasswords = context.wrongPasswords;
+    const std::optional<WrongPasswords::Try> attempt =
+        context.apart([&] { return wrongPasswords.take(address, context.now); });
+    if (!attempt) return std::nullopt;
     std::string id;
     {
         // Closed before the check runs aside.
@@ -60,8 +67,17 @@ std::optional<std::string> accountOfPassword(Context& context, std::string_view 
         if (!row.next()) return std::nullopt;
         id = row.text(0);
     }
-    const bool matches =
-        onSteadyHash(context, id, [&](const std::string& hash) { return passwordMatches(hash, password); });
+    const bool matches = onSteadyHash(context, id, [&](const std::string& hash) {
+        bool right = false;
+        try {
+            right = passwordMatches(hash, password);
+        } catch (...) {
+            wrongPasswords.giveBack(*attempt);
+            throw;
+        }
+        if (right) wrongPasswords.forget(address);
+        return right;
+    });
     return matches ? std::optional(id) : std::nullopt;
 }
 
@@ -87,17 +103,29 @@ std::string createAccount(Context& context, std::string_view imei, std::string_v
 
 /// Refuses a profile that lacks what an account needs.
 void checkFilled(const Profile& profile) {
-    if (folded(profile.email).empty() || folded(profile.nickname).empty() || profile.password.empty()) {
+    if (folded(profile.email).empty() || keptNickname(profile.nickname).empty() || profile.password.empty()) {
         throw Refusal{errors::invalidData};
     }
 }
 
-void saveProfile(Database& database, std::string_view account, const Profile& profile, std::string_view passwordHash) {
-    const std::string emailKey = folded(profile.email);
-    const std::string nicknameKey = folded(profile.nickname);
-    if (database.query("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", nicknameKey, account).next()) {
-        throw Refusal{errors::nicknameTaken};
+/// A nickname is taken when another account holds one that looks like it. The one that an account holds stays its
+/// own in any capitals, even where another's, given before looks were compared, looks the same.
+void checkNicknameFree(Context& context, std::string_view account, std::string_view nicknameKey,
+                       std::string_view nickname) {
+    if (context.database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname_key = ?", account, nicknameKey)
+            .next()) {
+        return;
     }
+    if (context.nicknames.heldByAnother(context.database, nickname, account)) throw Refusal{errors::nicknameTaken};
+}
+
+void saveProfile(Context& context, std::string_view account, const Profile& profile, std::string_view passwordHash) {
+    Database& database = context.database;
+    const std::string emailKey = folded(profile.email);
+    const std::string_view nickname = keptNickname(profile.nickname);
+    // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
+    const std::string nicknameKey = folded(nickname);
+    checkNicknameFree(context, account, nicknameKey, nickname);
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
         throw Refusal{errors::emailTaken};
     }
@@ -106,8 +134,9 @@ void saveProfile(Database& database, std::string_view account, const Profile& pr
     database.run(
         "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, nickname = ?, nickname_key = ?, "
         "first_name = ?, surname = ?, town = ? WHERE id = ?",
-        trimmed(profile.email), emailKey, passwordHash, trimmed(profile.nickname), nicknameKey, profile.firstName,
-        profile.surname, *town, account);
+        trimmed(profile.email), emailKey, passwordHash, nickname, nicknameKey, profile.firstName, profile.surname,
+        *town, account);
+    context.nicknames.hold(account, nickname);
 }
 
 r_User_Single accountReply(Database& database, String account, String token) {
@@ -153,7 +182,7 @@ r_User_Single registraUser(Context& context, const Email& email, const Password&
     checkFilled(profile);
     const std::string hash = context.apart([&] { return hashPassword(*password); });
     const std::string account = createAccount(context, *imei, *cellulare);
-    saveProfile(context.database, account, profile, hash);
+    saveProfile(context, account, profile, hash);
     return signIn(context.database, account, *deviceAccount);
 }
 
@@ -165,7 +194,7 @@ r_User_Single updateAll(Context& context, const Email& email, const Password& pa
     const Profile profile{*email, *password, *nome, *cognome, *nickname, *address};
     checkFilled(profile);
     const NewPassword kept = newPassword(context, account, *password);
-    saveProfile(context.database, account, profile, kept.hash);
+    saveProfile(context, account, profile, kept.hash);
     if (kept.changed) closeOtherSessions(context.database, account, context.session.token);
     return accountReply(context.database, account, context.session.token);
 }
@@ -173,14 +202,8 @@ r_User_Single updateAll(Context& context, const Email& email, const Password& pa
 // Once an address has had its share of wrong passwords, no password is checked for it for a while.
 r_User_Single loginUserTemporaneo(Context& context, const Email& email, const Password& password,
                                   const IdText& deviceAccount) {
-    const std::string address = folded(*email);
-    if (context.wrongPasswords.exhausted(address, context.now)) throw Refusal{errors::wrongLogin};
-    const std::optional<std::string> account = accountOfPassword(context, address, *password);
-    if (!account) {
-        context.wrongPasswords.count(address, context.now);
-        throw Refusal{errors::wrongLogin};
-    }
-    context.wrongPasswords.forget(address);
+    const std::optional<std::string> account = accountOfPassword(context, folded(*email), *password);
+    if (!account) throw Refusal{errors::wrongLogin};
     return signIn(context.database, *account, *deviceAccount);
 }
 

@@ -13,6 +13,7 @@
 #include "service/operations/Arguments.h"
 #include "service/operations/WrongPasswords.h"
 #include "service/storage/Database.h"
+#include "service/storage/Nicknames.h"
 
 namespace quorvo::questions {
 struct Catalogue;
@@ -34,6 +35,7 @@ struct Context {
     Instant now;
     Session session;
     WrongPasswords& wrongPasswords;
+    Nicknames& nicknames;
     /// Runs slow work that needs neither the database nor the catalogue, such as a password's hash or a drawing,
     /// while other calls go on. Only before the operation has written anything: what it has read may have changed
     /// when this returns. The session is checked again, and the call refused if it has ended.

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/Bytes.h"
@@ -18,6 +19,8 @@ constexpr std::size_t hashMemory = std::size_t{19} << 20;
 
 /// Each hash takes its memory at once, so only four are worked out at a time; the others wait in turn.
 Turns hashing(4);
+
+std::atomic<std::uint64_t> checks = 0;
 
 void startSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -67,7 +70,12 @@ std::string hashPassword(std::string_view password) {
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
     const Turns::Turn turn(hashing);
+    ++checks;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::uint64_t passwordsChecked() {
+    return checks;
 }
 
 bool sameSecret(std::string_view given, std::string_view expected) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ std::string digest(std::string_view text);
 
 std::string hashPassword(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
+/// How many passwords this process has checked against a hash, which is what each guess costs.
+std::uint64_t passwordsChecked();
 
 /// Compares in a time that does not tell where the two differ.
 bool sameSecret(std::string_view given, std::string_view expected);

@@ -43,12 +43,13 @@ void AccountScreen::showInvalidData() {
     showAlert("Dati non validi. Controlla quello che hai scritto e riprova");
 }
 
-void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind, Keyboard keyboard) {
+void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind, Keyboard keyboard,
+                               std::string_view content) {
     input.PROMPT = std::move(prompt);
     input.PROMPT_COLOR = 0xCCCCCC;
     input.textColor = 0x000000;
     input.start();
-    input.setAsPrompt();
+    content.empty() ? input.setAsPrompt() : input.setText(content);
     input.myText.setKeyboard(keyboard);
     input.myText.setLongest(longestText(kind));
 }

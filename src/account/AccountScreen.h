@@ -21,9 +21,9 @@ protected:
     AccountScreen(Layout layout, double stepSeconds);
 
     QuorvoStageTextInput& takeInput(std::string_view name) { return UI_mc.take<QuorvoStageTextInput>(name); }
-    /// Takes no more than the service lets a text of that kind be.
+    /// Takes no more than the service lets a text of that kind be. Shows the prompt, or `content` as the player's own.
     static void startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind,
-                           Keyboard keyboard = Keyboard::Default);
+                           Keyboard keyboard = Keyboard::Default, std::string_view content = {});
 
     /// True when nothing moves and no call is under way.
     bool ready() const { return canITween() && !myGioca_Registrati_CheckRegistrazione; }

@@ -6,8 +6,8 @@
 
 namespace quorvo {
 
-Gioca_RegistratiHome::Gioca_RegistratiHome(AccessHost& host)
-    : AccountScreen("account/Gioca_RegistratiHome", 1), myGioca(host) {
+Gioca_RegistratiHome::Gioca_RegistratiHome(AccessHost& host, std::string email)
+    : AccountScreen("account/Gioca_RegistratiHome", 1), myGioca(host), knownEmail_(std::move(email)) {
     error_mc.hide();
     error_dimenticata_mc.hide();
     ok_dimenticata_mc.hide();
@@ -19,7 +19,7 @@ Gioca_RegistratiHome::Gioca_RegistratiHome(AccessHost& host)
 }
 
 void Gioca_RegistratiHome::startTesti() {
-    startInput(email, "Email", TextKind::Email, Keyboard::Email);
+    startInput(email, "Email", TextKind::Email, Keyboard::Email, knownEmail_);
     startInput(password, "Password", TextKind::Password);
     password.setAsPassword();
     startInput(email_recupera, "Email", TextKind::Email, Keyboard::Email);

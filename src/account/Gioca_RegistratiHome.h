@@ -10,7 +10,8 @@ class Gioca_Registrati;
 /// The access screen: logs in, recovers a password, and opens the registration form.
 class Gioca_RegistratiHome final : public AccountScreen {
 public:
-    explicit Gioca_RegistratiHome(AccessHost& host);
+    /// `email` is written in the login's address once the inputs are live.
+    explicit Gioca_RegistratiHome(AccessHost& host, std::string email = "");
 
     /// Brings the inputs to life, once the screen has slid in.
     void startTesti();
@@ -31,6 +32,7 @@ private:
     void onRecupera();
     void onShowRegistrati(SignUp signUp);
 
+    const std::string knownEmail_;
     QuorvoStageTextInput& email = takeInput("email");
     QuorvoStageTextInput& password = takeInput("password");
     QuorvoStageTextInput& email_recupera = takeInput("email_recupera");

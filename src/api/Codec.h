@@ -7,8 +7,12 @@
 /// Between fields and AMF values, for whoever builds or takes apart a call; and between a record and its bytes.
 namespace quorvo {
 
+struct Envelope;
+
 /// Every record that has a remote type name.
 const amf::Registry& serviceTypes();
+/// The envelope that a reply decoded with `serviceTypes()` holds; null when it holds none.
+const Envelope* envelopeIn(const amf::Value& body);
 
 amf::Value toValue(const std::string& text);
 amf::Value toValue(const char* text);

@@ -3,6 +3,8 @@
 #include "amf/Remoting.h"
 #include "api/Codec.h"
 #include "api/CredentialsHeader.h"
+#include "api/ErrorCodes.h"
+#include "api/SharedType/vo/Errore.h"
 #include "platform/Log.h"
 
 namespace quorvo {
@@ -11,6 +13,12 @@ namespace {
 
 /// The envelope, or why there is none.
 using Outcome = std::variant<std::shared_ptr<void>, Fault>;
+
+struct Answer {
+    Outcome outcome;
+    /// The service has refused the "Credentials" header, whatever the caller does with the reply.
+    bool refusesCredentials = false;
+};
 
 Fault transportFailure(std::string description) {
     return {.kind = Fault::Kind::Transport, .description = std::move(description)};
@@ -25,19 +33,25 @@ Fault serviceFault(const amf::Value& body) {
     return fault;
 }
 
-Outcome outcomeOf(const HttpResponse& response, const std::string& responseName, const amf::Class* replyType) {
-    if (response.failure) return transportFailure(*response.failure);
+bool refusesCredentials(const amf::Value& body) {
+    const Envelope* envelope = envelopeIn(body);
+    return envelope && envelope->failed() && envelope->errorCode() == errors::wrongCredentials;
+}
+
+Answer answerOf(const HttpResponse& response, const std::string& responseName, const amf::Class* replyType) {
+    if (response.failure) return {transportFailure(*response.failure)};
     try {
         for (const amf::Reply& reply : amf::decodeReplies(response.body, serviceTypes())) {
             if (reply.responseName != responseName) continue;
-            if (reply.isFault) return serviceFault(reply.body);
-            if (!replyType) return {};
-            if (reply.body.isNull()) return transportFailure("the result is null");
-            return instanceOf(*replyType, reply.body);
+            if (reply.isFault) return {serviceFault(reply.body)};
+            const bool refused = refusesCredentials(reply.body);
+            if (!replyType) return {{}, refused};
+            if (reply.body.isNull()) return {transportFailure("the result is null")};
+            return {instanceOf(*replyType, reply.body), refused};
         }
-        return transportFailure("the reply does not answer the call");
+        return {transportFailure("the reply does not answer the call")};
     } catch (const amf::Error& error) {
-        return transportFailure(error.what());
+        return {transportFailure(error.what())};
     }
 }
 
@@ -53,6 +67,7 @@ Connection& Connection::as(UserId userId, Password password) {
                                    : std::to_string(toLocalTime(context_.clock.now()).millisecond);
     credentials_ =
         amf::makeObject({{credentialsHeader::userId, toValue(user)}, {credentialsHeader::password, toValue(secret)}});
+    sessionToken_ = userId == UserId::SessionToken ? std::optional(user) : std::nullopt;
     return *this;
 }
 
@@ -66,11 +81,12 @@ void Connection::send(std::string_view method, const std::vector<amf::Value>& ar
     amf::Request request{.calls = {{target, responseName, arguments}}};
     if (!credentials_.isNull()) request.headers.push_back({.name = credentialsHeader::name, .value = credentials_});
 
-    auto finish = [target, responseName, receiver = std::move(receiver)](const HttpResponse& response) {
-        const Outcome outcome = outcomeOf(response, responseName, receiver.replyType);
-        const Fault* fault = std::get_if<Fault>(&outcome);
+    auto finish = [this, target, responseName, token = sessionToken_,
+                   receiver = std::move(receiver)](const HttpResponse& response) {
+        const Answer answer = answerOf(response, responseName, receiver.replyType);
+        const Fault* fault = std::get_if<Fault>(&answer.outcome);
         if (!fault) {
-            if (receiver.result) receiver.result(std::get<std::shared_ptr<void>>(outcome));
+            if (receiver.result) receiver.result(std::get<std::shared_ptr<void>>(answer.outcome));
         } else if (fault->kind == Fault::Kind::Service) {
             // Without the service's own words, which may quote what it was sent.
             trace(target + ": the service answered with a fault");
@@ -78,6 +94,11 @@ void Connection::send(std::string_view method, const std::vector<amf::Value>& ar
         } else {
             trace(target + ": " + fault->description);
             (receiver.status.given() ? receiver.status : receiver.fault)(*fault);
+        }
+        // A refusal of a token that the device has replaced meanwhile says nothing of the session it holds now.
+        if (answer.refusesCredentials && token && !token->empty() && *token == context_.sessionToken() &&
+            context_.sessionEnded) {
+            context_.sessionEnded();
         }
     };
     context_.http.send({context_.gatewayUrl, amf::encodeRequest(request), std::string(amf::kContentType)},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "api/Responder.h"
 #include "api/ServiceContext.h"
 
@@ -43,6 +45,8 @@ private:
     std::string destination_;
     /// Null until the header is first set.
     amf::Value credentials_;
+    /// The session token that the header carries as its user id; none when it carries the developer token.
+    std::optional<std::string> sessionToken_;
     std::uint64_t callCount_ = 0;
 };
 

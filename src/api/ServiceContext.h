@@ -17,6 +17,9 @@ struct ServiceContext {
     std::string servicePassword;
     /// Asked at each call; "" while the device has no account.
     std::function<std::string()> sessionToken;
+    /// Told when the service refuses the session token that the device still holds: the session is over. The call's
+    /// own responder hears the refusal first.
+    std::function<void()> sessionEnded;
 };
 
 }  // namespace quorvo

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "account/Gioca_Registrati_ModificaProfilo.h"
+#include "account/Riaccesso.h"
 #include "dadu/menu/Gioca.h"
 #include "gallery/Gallery.h"
 #include "news/SocialNews.h"
@@ -22,6 +23,10 @@ void Application::reOpenGiocaFromClassifica() {
 
 void Application::openModificaProfilo() {
     host<Gioca_Registrati_ModificaProfilo>().start();
+}
+
+void Application::openRegistratiHome() {
+    cover<Riaccesso>().start();
 }
 
 void Application::openClassificheMobileSettimanali() {

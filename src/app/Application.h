@@ -21,6 +21,7 @@ public:
     void openClassificaFromStatistichePartita(const std::string& pacchettoNome,
                                               const std::string& pacchettoId) override;
     void reOpenGiocaFromClassifica() override;
+    void openRegistratiHome() override;
 
 private:
     Watched<Gioca> myGioca;

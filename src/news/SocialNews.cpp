@@ -8,8 +8,6 @@ namespace {
 
 /// The news reach the file with the next write that anything else makes.
 void storeNews(const r_AllSocialNews& reply) {
-    // A refusal that brings no news is no reason to forget the old ones.
-    if (reply.failed() && !reply.result.present()) return;
     database().mySocialNews = reply.result.toVector();
 }
 
@@ -55,11 +53,13 @@ void SocialNews::myOnStatistiche() {
         social_selector_mc.show();
         myOnFacebook();
     });
-    const auto myOnGetClassifica = [show](const Ref<r_AllSocialNews>& reply) {
+    const Callback<> failed(latestDownload_, [this] { myViewer_mc.caricamentoFallito(); });
+    const auto myOnGetClassifica = [show, failed](const Ref<r_AllSocialNews>& reply) {
+        // A refusal brings no news, and is no reason to forget the old ones.
+        if (reply->failed()) return failed();
         storeNews(*reply);
         show();
     };
-    const Callback<> failed(latestDownload_, [this] { myViewer_mc.caricamentoFallito(); });
     app().myMobileClient.getAllSocialNews({app(), myOnGetClassifica, [failed](const Fault&) { failed(); }});
     sound_Click();
 }

@@ -160,10 +160,18 @@ void SchedaLocale::showClassifica() {
     classificalocale_data_txt.setText(std::string(monthName(today.month)) + " " + std::to_string(today.year));
     classifica_locale_ui_mc.show();
     app().myClassifiche.getClassificaLocale(pub().Id, today.year, today.month, 1, teamsShown,
-                                            {shownTab_, [this](const auto& reply) { showClassifica_Result1(*reply); }});
+                                            {shownTab_, [this](const auto& reply) { showClassifica_Result1(*reply); },
+                                             [this](const Fault&) { classificaFallita(); }});
+}
+
+void SchedaLocale::classificaFallita() {
+    classifica_locale_ui_mc.hide();
+    ranking_.caricamentoFallito();
 }
 
 void SchedaLocale::showClassifica_Result1(const r_classifiche_live_per_squadra& reply) {
+    // A refusal says nothing of who has played here this month.
+    if (reply.failed()) return classificaFallita();
     classifica_locale_ui_mc.setVisible(!reply.result.empty());
     reply.result.empty() ? ranking_.noImage(noRankingAlpha) : ranking_.showClassifica(reply.result);
 }

@@ -35,6 +35,8 @@ private:
     void showMappa();
     void showClassifica();
     void showClassifica_Result1(const r_classifiche_live_per_squadra& reply);
+    /// The ranking could not be had: the month's header goes, as when nobody has played.
+    void classificaFallita();
     void showVotaIlLocale();
     void onCallPhone();
     i_gestionale_locali& pub() const { return *trovaPub_Home_Regione_Item->myLocaliByRegione; }

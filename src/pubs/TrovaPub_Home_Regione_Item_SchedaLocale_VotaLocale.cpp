@@ -1,6 +1,8 @@
 #include "pubs/TrovaPub_Home_Regione_Item_SchedaLocale_VotaLocale.h"
 
+#include "api/ErrorCodes.h"
 #include "pubs/TrovaPub_Home_Regione.h"
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -48,11 +50,16 @@ void VotaLocale::onVota(Votazione& control, int stars) {
 
     Rating vote;
     for (const Line& line : lines_) vote.*line.category.mark = line.own.stars();
-    app().myLocali.votaLocale(pub().Id, vote.cucina, vote.impiantovideo, vote.servizio, vote.audio, vote.prezzi,
-                              vote.presentatore, vote.tecnico);
-    votes_.record(pub(), player_->Id, vote);
+    votes_.send(pub(), player_->Id, vote, {*this, [this](const std::string& code) { onVotoRifiutato(code); }});
     sound_Click();
     refreshMediaLocale();
+}
+
+void VotaLocale::onVotoRifiutato(const std::string& code) {
+    // The stars go back whatever pub shows now; the marks shown are those of its own record.
+    if (row_) showMarks();
+    // An ended session has an alert of its own.
+    if (code != errors::wrongCredentials) showAlert("Il voto non è stato registrato. Riprova più tardi.");
 }
 
 void VotaLocale::refreshMediaLocale() {

@@ -40,6 +40,8 @@ private:
     };
 
     void onVota(Votazione& control, int stars);
+    /// The service has not taken the player's latest vote, for that code.
+    void onVotoRifiutato(const std::string& code);
     void refreshMediaLocale();
     /// Read anew each time: the full record may take the place of the listed one while this tab shows.
     i_gestionale_locali& pub() const;

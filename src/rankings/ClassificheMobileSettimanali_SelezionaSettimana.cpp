@@ -23,7 +23,8 @@ void SelezionaSettimana::start() {
     myViewer_mc.removeChildren();
     request_.renew();
     const auto choose = [this](const Ref<r_ListaClassificheSettimanaliMobile>& reply) {
-        if (reply->result.empty()) return;
+        // Without a week there is nothing to ask for, as when the weeks could not be fetched.
+        if (!answered(*reply) || reply->result.empty()) return failed();
         for (std::size_t left = reply->result.size(); left > 0; --left) {
             myViewer_mc.add<ClassificheMobileSettimanali_SelezionaSettimana_Viewer_Item>();
         }

@@ -6,10 +6,17 @@ namespace quorvo {
 
 using TuaPosizioneAttuale = ClassificheMobileSettimanali_TuaPosizioneAttuale;
 
+namespace {
+
+constexpr std::string_view unreachable = "servizio non raggiungibile";
+
+}  // namespace
+
 void TuaPosizioneAttuale::setData(Ref<r_ClassificaMobileSingle> reply) {
     myClassificaMobileResult = std::move(reply);
     if (!iHavePlayed()) {
-        if (const auto notice = missingStandingText(myClassificaMobileResult->errorCode())) showOnly(*notice);
+        // Any other refusal says nothing of the player, so the last standing would no longer be true.
+        showOnly(missingStandingText(myClassificaMobileResult->errorCode()).value_or(unreachable));
         return;
     }
     const auto own = standing();
@@ -20,6 +27,11 @@ void TuaPosizioneAttuale::setData(Ref<r_ClassificaMobileSingle> reply) {
     categoria_txt.setText(categoryName(wrapToInt(own->categoria_attuale)));
     const std::string percent = shortestText(own->risultato_percentuale_superamento_livello);
     percentuale_categoria_txt.setText(percent.empty() ? percent : percent + "%");
+}
+
+void TuaPosizioneAttuale::caricamentoFallito() {
+    myClassificaMobileResult = nullptr;
+    showOnly(unreachable);
 }
 
 Ref<i_ClassificaMobileSingle> TuaPosizioneAttuale::standing() const {

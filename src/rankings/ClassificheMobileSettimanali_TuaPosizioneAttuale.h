@@ -12,6 +12,8 @@ public:
     using TNavigationBase::TNavigationBase;
 
     void setData(Ref<r_ClassificaMobileSingle> reply);
+    /// The standing could not be fetched: the footer says so, and opens no details.
+    void caricamentoFallito();
     bool iHavePlayed() const { return myClassificaMobileResult && !myClassificaMobileResult->failed(); }
     /// Null unless the last reply holds the player's row.
     Ref<i_ClassificaMobileSingle> standing() const;

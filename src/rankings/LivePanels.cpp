@@ -53,7 +53,7 @@ void LeadersPanel::open() {
 }
 
 void LeadersPanel::myOnGetClassificaLiveNazionale(const r_classifiche_live_per_nazione& reply) {
-    if (!reply.result.present()) return;
+    if (!answered(reply)) return myViewer_mc.caricamentoFallito();
     myViewer_mc.showRecords(withChampionFirst(reply.result));
     tuaPosizioneAttuale_mc.setData(reply.numero_totale_locali, reply.numero_totale_squadre);
 }
@@ -101,7 +101,7 @@ void TeamsPanel::openRegion(const i_classifiche_live_per_nazione& leader) {
 }
 
 void TeamsPanel::myOnGetClassificaRegionale(const r_classifiche_live_per_squadra& reply) {
-    if (reply.result.present()) myViewer_mc.showRecords(reply.result);
+    answered(reply) ? myViewer_mc.showRecords(reply.result) : myViewer_mc.caricamentoFallito();
 }
 
 void TeamsPanel::openHallOfFame() {
@@ -118,7 +118,7 @@ void TeamsPanel::openHallOfFame() {
 }
 
 void TeamsPanel::myOnGetClassificaRegionaleNazionale(const r_gestionale_hof_stagionale& reply) {
-    if (reply.result.present()) myViewer_mc.showRecordsStagionale(reply.result);
+    answered(reply) ? myViewer_mc.showRecordsStagionale(reply.result) : myViewer_mc.caricamentoFallito();
 }
 
 void TeamsPanel::closeLiveAnteprima() {
@@ -138,7 +138,7 @@ void TeamsPanel::search() {
 }
 
 void TeamsPanel::myOnClassificheLiveCerca_Result(const r_Squadra& reply) {
-    if (reply.result.present()) myViewerFinder_mc.showRecords(reply.result);
+    answered(reply) ? myViewerFinder_mc.showRecords(reply.result) : myViewerFinder_mc.caricamentoFallito();
 }
 
 void TeamsPanel::showList() {

@@ -49,9 +49,13 @@ void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first, C
         first(*reply);
         tuaPosizioneAttuale_mc.setData(reply);
     };
+    const auto lost = [this, failed = std::move(failed)](const Fault& fault) {
+        failed(fault);
+        tuaPosizioneAttuale_mc.caricamentoFallito();
+    };
     const auto& week = *mySelezionaSettimana.week();
     app().myMobileClient.getPosizioneInClassificaSettimanale(week.dal, week.al, packCode,
-                                                             {positionRequest_, arrived, std::move(failed)});
+                                                             {positionRequest_, arrived, lost});
 }
 
 NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE") {
@@ -81,8 +85,7 @@ void NationalPanel::myOnGetClassificaPosizioneSettimanale(const r_ClassificaMobi
 void NationalPanel::myOnCategoriaMobileSelected(int categoria) {
     if (!mySelezionaSettimana.week()) return;
     pressOnly(categoria);
-    askRanking(false, categoria,
-               [this, categoria](const Reply& reply) { myOnGetClassifica(categoria, rowsOf(*reply)); });
+    askRanking(false, categoria, [this, categoria](const Reply& reply) { myOnGetClassifica(categoria, *reply); });
 }
 
 void NationalPanel::pressOnly(int categoria) {
@@ -94,8 +97,9 @@ int NationalPanel::getCategoriaMobileSelected() const {
     return tab == tabs_.end() ? 0 : static_cast<int>(tab - tabs_.begin());
 }
 
-void NationalPanel::myOnGetClassifica(int categoria, const WeeklyRows& rows) {
-    if (!rows.present()) return;
+void NationalPanel::myOnGetClassifica(int categoria, const r_ClassificaMobileSingle& reply) {
+    if (!answered(reply)) return myViewer_mc.caricamentoFallito();
+    const WeeklyRows rows = rowsOf(reply);
     // A tab that the favourites have pressed meanwhile would filter all these rows away.
     pressOnly(categoria);
     followOwnRow(rows);
@@ -113,12 +117,12 @@ void NationalPanel::followOwnRow(const WeeklyRows& rows) {
 void NationalPanel::search() {
     if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
     clearList();
-    const auto found = [this](const Reply& reply) { myOnCercaInClassifica(rowsOf(*reply)); };
+    const auto found = [this](const Reply& reply) { myOnCercaInClassifica(*reply); };
     app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found, failedIn(myViewer_mc)});
 }
 
-void NationalPanel::myOnCercaInClassifica(const WeeklyRows& rows) {
-    if (rows.present()) myViewer_mc.showRecords(rows);
+void NationalPanel::myOnCercaInClassifica(const r_ClassificaMobileSingle& reply) {
+    answered(reply) ? myViewer_mc.showRecords(rowsOf(reply)) : myViewer_mc.caricamentoFallito();
 }
 
 FavouritesPanel::FavouritesPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE_PREFERITI") {
@@ -129,7 +133,7 @@ FavouritesPanel::FavouritesPanel(Layout layout) : WeeklyPanel(std::move(layout),
 }
 
 void FavouritesPanel::myOnGetClassificaPreferiti(const r_ClassificaMobileSingle& reply) {
-    if (reply.failed()) return;
+    if (!answered(reply)) return myViewer_mc.caricamentoFallito();
     arrived(rowsOf(reply));
     myViewer_mc.showRecords(rowsOf(reply), true);
 }

@@ -54,9 +54,9 @@ private:
     void pressOnly(int categoria);
     /// The first of the pressed tabs.
     int getCategoriaMobileSelected() const;
-    void myOnGetClassifica(int categoria, const WeeklyRows& rows);
+    void myOnGetClassifica(int categoria, const r_ClassificaMobileSingle& reply);
     void search();
-    void myOnCercaInClassifica(const WeeklyRows& rows);
+    void myOnCercaInClassifica(const r_ClassificaMobileSingle& reply);
 
     TextField& titolo_txt = header.take<TextField>("titolo_txt");
     TextInput& trova_txt = header.take<TextInput>("trova_txt");

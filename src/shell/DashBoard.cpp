@@ -13,7 +13,11 @@ void DashBoard::start() {
 
     onPress(configura_mc, [this, registered = database().is_registrato] {
         if (!canITween()) return;
-        flashThen(configura_mc, [=] { registered ? app().openModificaProfilo() : app().openGioca("registrati"); });
+        flashThen(configura_mc, [=] {
+            // A player whose session has ended logs in again before anything else.
+            if (app().isSessionEnded()) return app().openRegistratiHome();
+            registered ? app().openModificaProfilo() : app().openGioca("registrati");
+        });
     });
 
     calculateScaleFactorW(logo_animazione_mc);

@@ -7,21 +7,32 @@
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/SocialNetwork.h"
+#include "shell/Alert.h"
 
 namespace quorvo {
+
+namespace {
+
+// Whatever keeps the file from being written, it is nearly always a full memory on a phone.
+constexpr std::string_view memoriaPiena =
+    "La memoria del telefono è piena: i progressi del gioco non vengono salvati. Libera un po' di spazio.";
+
+}  // namespace
 
 QuorvoMobile* QuorvoMobile::instance = nullptr;
 
 QuorvoMobile::QuorvoMobile(const Device& device, Configuration settings)
     : device(device),
       configuration(std::move(settings)),
-      file_(device.files, device.credentials, device.clock, {device.desktopDirectory, device.installDirectory}),
+      file_(device.files, device.credentials, device.clock, {device.desktopDirectory, device.installDirectory},
+            [] { showAlert(memoriaPiena); }),
       context_{.http = stage().http(),
                .clock = device.clock,
                .gatewayUrl = configuration.weborbUrl(),
                .developerToken = configuration.token_developer,
                .servicePassword = configuration.servicePassword,
-               .sessionToken = [this] { return orEmpty(myDatabase().token); }},
+               .sessionToken = [this] { return orEmpty(myDatabase().token); },
+               .sessionEnded = [this] { onSessionEnded(); }},
       music(device.audio, [this] { return myDatabase().is_audio_play; }) {
     instance = this;
     stage().backKey.connect(*this, [this](BackKey& key) {
@@ -85,6 +96,19 @@ void QuorvoMobile::configuraDispositivo() {
     const auto onFault = [&db](const Fault&) { db.email = db.password = db.IMEI = ""; };
     myUser.registraUserTemporaneoWithImei(db.email, randomIdentifier(device.secureRandom), db.IMEI,
                                           {*this, onResult, onFault});
+}
+
+bool QuorvoMobile::isSessionEnded() const {
+    return !endedToken_.empty() && endedToken_ == orEmpty(myDatabase().token);
+}
+
+void QuorvoMobile::onSessionEnded() {
+    // The calls under way when the session ended are refused one by one: the player hears of it once.
+    if (isSessionEnded()) return;
+    endedToken_ = orEmpty(myDatabase().token);
+    showAlert("Il tuo accesso è scaduto: forse la password è stata cambiata su un altro dispositivo. Accedi di nuovo.");
+    // During the intro there is no screen to come back to; the home screen's profile button leads to the login.
+    if (actual_view && !myRegistratiHome) openRegistratiHome();
 }
 
 void QuorvoMobile::refreshADV(Callback<> done) {

@@ -74,10 +74,19 @@ public:
     void closeChiSiamo();
     bool isOverlayOpen() const { return myHelpPage || myChiSiamoPage; }
 
+    /// From the service's refusal of the session token until the player has logged in again. Only this run knows it:
+    /// after a relaunch the next refusal tells the player anew.
+    bool isSessionEnded() const;
+    /// Lays the access screen over the hosted screen, which stays as it is and gets the back key again when the access
+    /// screen closes.
+    virtual void openRegistratiHome() = 0;
+    void closeRegistratiHome();
+
     TNavigationBase* actualView() const { return actual_view; }
     /// Who gets the back key.
     TNavigationBase* activeView() const { return active_view; }
-    void setActiveView(TNavigationBase* view) { active_view = view; }
+    /// While the access screen lies over the app, a view beneath it is given the back key once it has closed.
+    void setActiveView(TNavigationBase* view);
 
     const Device device;
     const Configuration configuration;
@@ -109,16 +118,28 @@ protected:
     /// Hides the hosted screen and keeps it until it is hosted again, or the home screen opens.
     void setActualViewAside();
     void hostAgain(TNavigationBase& screen);
+    /// Lays a screen, still to be started, over whatever is hosted: see `openRegistratiHome`.
+    template <typename Screen, typename... Args>
+    Screen& cover(Args&&... args) {
+        closeRegistratiHome();
+        Screen& screen = covers_.add<Screen>(std::forward<Args>(args)...);
+        coveredView_ = active_view;
+        myRegistratiHome = &screen;
+        return screen;
+    }
 
 private:
     void startApplication();
     void configuraDispositivo();
+    /// Tells the player once, and opens the access screen over the screen whose call was refused.
+    void onSessionEnded();
     void removeActualView();
     void myOnKeyDown();
     /// The page view that a trip to the background or the exit counts as.
     void trackBareView();
 
     Clip& screens_ = stage().content().add();
+    Clip& covers_ = stage().content().add();
     Clip& overlays_ = stage().content().add();
     bool isInit = false;
     Watched<TNavigationBase> actual_view;
@@ -126,6 +147,11 @@ private:
     Watched<TNavigationBase> myDrashBoard;
     Watched<TNavigationBase> myHelpPage;
     Watched<TNavigationBase> myChiSiamoPage;
+    Watched<TNavigationBase> myRegistratiHome;
+    /// Who gets the back key once the access screen over the app has closed.
+    Watched<TNavigationBase> coveredView_;
+    /// The session token that the service has refused in this run.
+    std::string endedToken_;
     Tween myTM;
     Timer myTimerADV;
     std::vector<Callback<>> refreshADV_callbacks;

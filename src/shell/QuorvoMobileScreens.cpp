@@ -40,6 +40,27 @@ void QuorvoMobile::returnToKeyboard() {
     if (canITween() && actual_view) myTM.wipeOut(*actual_view, 1, [this] { openDashBoard(); });
 }
 
+void QuorvoMobile::closeRegistratiHome() {
+    if (!myRegistratiHome) return;
+    myRegistratiHome->remove();
+    myRegistratiHome = nullptr;
+    active_view = coveredView_;
+}
+
+void QuorvoMobile::setActiveView(TNavigationBase* view) {
+    const auto beneath = [this](const Clip* clip) {
+        for (; clip; clip = clip->parent()) {
+            if (clip == myRegistratiHome) return false;
+        }
+        return true;
+    };
+    if (myRegistratiHome && beneath(view)) {
+        coveredView_ = view;
+    } else {
+        active_view = view;
+    }
+}
+
 void QuorvoMobile::openHelp(std::string_view myCodiceTitolo, std::string_view myCodiceDesc) {
     closeHelp();
     auto& page = overlays_.add<HelpPage>();

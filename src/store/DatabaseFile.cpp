@@ -1,5 +1,7 @@
 #include "store/DatabaseFile.h"
 
+#include <utility>
+
 #include "amf/Writer.h"
 #include "api/Codec.h"
 #include "platform/Log.h"
@@ -35,12 +37,14 @@ bool writeValue(Files& files, const std::string& path, const amf::Value& value) 
 
 }  // namespace
 
-DatabaseFile::DatabaseFile(Files& files, CredentialStore& credentials, const Clock& clock, const Folders& folders)
+DatabaseFile::DatabaseFile(Files& files, CredentialStore& credentials, const Clock& clock, const Folders& folders,
+                           std::function<void()> firstFailedWrite)
     : myFile(folders.data + "/DaduQuorvo/QuorvoDB_114_008.txt"),
       myFileMaster(folders.install + "/QuorvoDB_master.txt"),
       myFileLog(folders.data + "/DaduQuorvo/" + logName(clock)),
       files_(files),
-      credentials_(credentials) {}
+      credentials_(credentials),
+      firstFailedWrite_(std::move(firstFailedWrite)) {}
 
 void DatabaseFile::loadORGenerateDatabaseMobile() {
     loadSeed();
@@ -62,7 +66,12 @@ bool DatabaseFile::flushDatabase() {
     const bool credentialsSaved = credentials_.save(*myDatabase_);
     const bool fileWritten = writeWorkingFile();
     writing_ = false;
-    if (fileWritten) trace("   database salvato");
+    if (fileWritten) {
+        trace("   database salvato");
+    } else if (!std::exchange(writeHasFailed_, true) && firstFailedWrite_) {
+        // A full memory stays full for a while: every answer would bring the same news again.
+        firstFailedWrite_();
+    }
     return credentialsSaved && fileWritten;
 }
 

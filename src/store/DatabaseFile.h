@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "store/CredentialKeeper.h"
@@ -17,15 +19,18 @@ public:
         std::string install;
     };
 
-    /// Touches no file yet.
-    DatabaseFile(Files& files, CredentialStore& credentials, const Clock& clock, const Folders& folders);
+    /// Touches no file yet. `firstFailedWrite` is told when the file cannot be written for the first time in the
+    /// run; the player hears of it once, however often the writes fail after it.
+    DatabaseFile(Files& files, CredentialStore& credentials, const Clock& clock, const Folders& folders,
+                 std::function<void()> firstFailedWrite = {});
 
     /// Reads the seed and the working database, with its credentials and all its lists, and writes it back. A missing
     /// file gives a new database; so does an unreadable one, which is moved aside and logged.
     void loadORGenerateDatabaseMobile();
     /// Replaces the working database by a new one, and writes nothing.
     void inizializeDatabase();
-    /// Writes the whole database. False, and logged, when something could not be saved; the file is whole either way.
+    /// Writes the whole database. False, and logged, when something could not be saved; the file is whole either way,
+    /// and the database in memory keeps everything, for the next write that succeeds.
     bool flushDatabase();
 
     QuorvoMobileDB& myDatabase() const { return *myDatabase_; }
@@ -52,7 +57,9 @@ private:
     CredentialKeeper credentials_;
     Ref<QuorvoMobileDB> myDatabase_ = QuorvoMobileDB::makeNew();
     Ref<QuorvoMobileDB> myDatabaseMaster_;
+    std::function<void()> firstFailedWrite_;
     bool writing_ = false;
+    bool writeHasFailed_ = false;
     /// An unreadable file is still in the working file's place, and must not be overwritten.
     bool unreadableInPlace_ = false;
 };

@@ -101,10 +101,14 @@ TEST_F(Profile, ComesBackUnchangedFromAFailureWithoutAReason) {
     typeInto("nome", "Nicola");
     typeInto("password", secret);
     const auto typed = texts("myText");
-    for (const auto& spoil : silentFailures<r_User_Single>("updateAll")) {
+    auto spoils = silentFailures<r_User_Single>("updateAll");
+    // An ended session is told by the app as a whole, not by this form.
+    spoils.push_back([this] { gateway.refuse<r_User_Single>("updateAll", "credenziali_non_valide"); });
+    for (const auto& spoil : spoils) {
         spoil();
         save();
         EXPECT_EQ(texts("myText"), typed);
+        EXPECT_EQ(alert(), "");
         EXPECT_EQ(live().myUser->nome, "Niccolò");
     }
     gateway.restore("updateAll");

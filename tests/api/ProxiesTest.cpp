@@ -38,6 +38,14 @@ std::string show(const amf::Value& value) {
     return value.array() ? "[" + show(value.array()->items) + "]" : value.typeName();
 }
 
+/// The envelope of a call that the service refuses with that code.
+template <typename Reply>
+amf::Value refusal(const std::string& code) {
+    auto reply = makeRef<Reply>();
+    reply->code = makeRef<Errore>({true, code});
+    return toValue(reply);
+}
+
 class Proxies : public testing::Test {
 protected:
     amf::Request request(std::size_t index) const {
@@ -70,7 +78,13 @@ protected:
     HeldHttp http;
     SimulatedClock clock{Instant{1'700'000'000'007}};
     std::string token = "S";
-    ServiceContext context{http, clock, "http://service/gate", "D", "P", [this] { return token; }};
+    ServiceContext context{http,
+                           clock,
+                           "http://service/gate",
+                           "D",
+                           "P",
+                           [this] { return token; },
+                           [this] { heard.emplace_back("session ended"); }};
     Client client{context};
     GestionePacchettiDomandaMarket market{context};
     User user{context};
@@ -208,6 +222,56 @@ TEST_F(Proxies, NothingReachesACallerThatHasGoneAndNoSecretIsLogged) {
     setLogSink(former);
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("updateAll"), testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(Proxies, OnlyARefusalOfTheTokenStillHeldEndsTheSession) {
+    const std::string ended = "credenziali_non_valide";
+    struct Case {
+        std::string what;
+        std::function<void()> send;
+        amf::Value reply;
+        std::vector<std::string> heard;
+        /// Held when the reply comes.
+        std::string token = "S";
+    };
+    const std::vector<Case> cases = {
+        {"with the token",
+         [&] { client.getAllSocialNews(listen<r_AllSocialNews>("news")); },
+         refusal<r_AllSocialNews>(ended),
+         {"news result " + ended, "session ended"}},
+        {"with no responder",
+         [&] { locali.votaLocale("l", 1, 2, 3, 4, 5, 6, 7); },
+         refusal<RisultatoBoolean>(ended),
+         {"session ended"}},
+        {"with the developer token",
+         [&] { market.acquistaPacchetto("p", "u", listen<r_Domanda>("pack")); },
+         refusal<r_Domanda>(ended),
+         {"pack result " + ended}},
+        {"for another reason",
+         [&] { client.getAllSocialNews(listen<r_AllSocialNews>("news")); },
+         refusal<r_AllSocialNews>("not_registered"),
+         {"news result not_registered"}},
+        {"of a token replaced meanwhile",
+         [&] { client.getAllSocialNews(listen<r_AllSocialNews>("news")); },
+         refusal<r_AllSocialNews>(ended),
+         {"news result " + ended},
+         "T"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        heard.clear();
+        token = "S";
+        refused.send();
+        token = refused.token;
+        http.exchanges.back().answer(resultFor(http.exchanges.size() - 1, refused.reply));
+        EXPECT_EQ(heard, refused.heard);
+    }
+
+    token = "";
+    client.getAllSocialNews(listen<r_AllSocialNews>("news"));
+    heard.clear();
+    http.exchanges.back().answer(resultFor(http.exchanges.size() - 1, refusal<r_AllSocialNews>(ended)));
+    EXPECT_THAT(heard, ElementsAre("news result " + ended));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(BonusScreen, AFailedCallStillOffersTheWayBack) {
 
     gateway.release(getBonuses);
     wait(100);
-    EXPECT_TRUE(shown("noimage_mc"));
+    EXPECT_TRUE(shown("fallito_mc"));
     snapshot("bonus-failed");
     tap("UI2_mc/myBack_btn");
     EXPECT_EQ(activeView(), setUpView);

@@ -29,6 +29,13 @@ protected:
         EXPECT_EQ(driver().get("Gioca/header_mc").area.x, 0);
         EXPECT_FALSE(shown(downloading));
     }
+    /// The download says that it has stopped, in the middle of the stage, and a press on it brings the menu back.
+    void expectFailureThenMenu() {
+        EXPECT_EQ(std::get<std::string>(driver().get(downloading).frame), "failed");
+        EXPECT_FALSE(shown("Gioca/header_mc"));
+        tap(downloading);
+        expectMenuIsBack();
+    }
 };
 
 TEST_F(Download, TheFirstPlayAdoptsTheSeedAndLaterOnesStoreNothingTwice) {
@@ -73,13 +80,14 @@ TEST_F(Download, TheFirstPlayAdoptsTheSeedAndLaterOnesStoreNothingTwice) {
     EXPECT_EQ(text("domande_totali_txt"), std::to_string(seedSize + weekly->questions().size()));
 }
 
-TEST_F(Download, ARefusedSeedBringsTheServicesArchiveAndARefusedArchiveLeadsHome) {
+TEST_F(Download, ARefusedSeedBringsTheServicesArchiveAndARefusedArchiveSaysSo) {
     launchToHome();
     gateway.refuse<RisultatoBoolean>(offerSeed, "no");
     gateway.refuse<r_Domanda>(getArchive, "no");
     openSetUp();
-    EXPECT_EQ(actualView(), "DashBoard");
     EXPECT_THAT(live().myDomande, IsEmpty());
+    expectFailureThenMenu();
+    back();
 
     gateway.alter<r_Domanda>(getArchive, [](r_Domanda& reply) {
         *reply.code = {true, "gia_inizializzato"};
@@ -116,12 +124,12 @@ TEST_F(Download, TheMenuComesBackWhenThereIsNothingToPlayWith) {
     launchToHome();
     gateway.drop(offerSeed);
     openSetUp();
-    expectMenuIsBack();
+    expectFailureThenMenu();
 
     gateway.refuse<RisultatoBoolean>(offerSeed, "no");
     gateway.fault(getArchive);
     download();
-    expectMenuIsBack();
+    expectFailureThenMenu();
 
     gateway.restore(offerSeed);
     gateway.drop(getWeekly);

@@ -202,7 +202,7 @@ TEST_F(Market, WithoutTheServiceItSaysSoAndTheNextVisitAsksAgain) {
 }
 
 TEST_F(Market, CanBeLeftWithoutItsList) {
-    gateway.refuse<r_MobilePacchetto>(listCall, "errore_generico");
+    gateway.answer(listCall, makeRef<r_MobilePacchetto>());
     enter();
     EXPECT_TRUE(shown("Gioca_QvMarket/vuoto_mc"));
     snapshot("market-empty");

@@ -81,7 +81,10 @@ TEST_F(News, ARefreshReplacesTheNewsUnlessItIsRefused) {
     tap("youtube_mc");
     gateway.refuse<r_AllSocialNews>(method, "errore");
     tap("aggiorna_mc");
-    EXPECT_THAT(posts(), ElementsAre("vecchia"));
+    // It says so as for a lost download, and keeps the news it had.
+    EXPECT_TRUE(shown("fallito_mc"));
+    ASSERT_EQ(live().mySocialNews.size(), 1U);
+    EXPECT_EQ(live().mySocialNews.front()->titolo, "vecchia");
 
     serve({});
     tap("aggiorna_mc");

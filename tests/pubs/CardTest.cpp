@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "PubsTest.h"
 #include "api/Security/vo/ClassificaLive.h"
+#include "api/Security/vo/Risultato.h"
 #include "pubs/Ratings.h"
+#include "shell/QuorvoMobile.h"
 
 namespace quorvo {
 namespace {
@@ -126,6 +130,88 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
     EXPECT_EQ(stars("media_prezzi_mc"), 4);
     EXPECT_EQ(text("voti_txt"), "2 Voti");
     snapshot("pubs-card-voted");
+}
+
+TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
+    constexpr auto vote = "votaLocale";
+    constexpr auto notTaken = "Il voto non è stato registrato. Riprova più tardi.";
+    const auto dismissAlert = [this] {
+        std::string message = alert();
+        if (!message.empty()) tap("alert/ok", 50);
+        return message;
+    };
+    // In the database, and in its file.
+    const auto marksIn = [](const QuorvoMobileDB& database) {
+        const auto& pubs = database.myLocali;
+        const auto pub = std::ranges::find_if(pubs, [](const auto& each) { return each->Id == "pub-31"; });
+        return *findRating((*pub)->myGestionale_locali_statistiche, live().myUser->Id);
+    };
+    const auto storedMarks = [&] { return marksIn(live()); };
+    const auto fileMarks = [&, this] { return marksIn(*stored()); };
+    changeFullRecord([](auto& pub) {
+        pub.myGestionale_locali_statistiche = {
+            makeRef<i_gestionale_locali_statistiche>({.UserId = "other", .cucina = 1, .prezzi = 4})};
+    });
+    openPub();
+    openTab(Vote);
+    tap("cucina/a4");
+    EXPECT_EQ(dismissAlert(), "");
+
+    // Refused, lost, or refused for an ended session, which is told elsewhere.
+    const struct {
+        std::function<void()> spoil;
+        const char* alert;
+    } spoils[] = {
+        {[this] { gateway.refuse<RisultatoBoolean>(vote, "errore_generico"); }, notTaken},
+        {[this] { gateway.drop(vote); }, notTaken},
+        {[this] { gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide"); }, ""},
+    };
+    for (const auto& spoil : spoils) {
+        spoil.spoil();
+        tap("prezzi/a2");
+        EXPECT_EQ(stars("prezzi"), 0) << spoil.alert;
+        EXPECT_EQ(stars("media_prezzi_mc"), 4) << spoil.alert;
+        EXPECT_EQ(stars("cucina"), 4) << spoil.alert;
+        if (*spoil.alert) snapshot("pubs-card-vote-not-taken");
+        EXPECT_EQ(dismissAlert(), spoil.alert);
+        EXPECT_EQ(storedMarks().prezzi, 0) << spoil.alert;
+        EXPECT_EQ(storedMarks().cucina, 4) << spoil.alert;
+    }
+
+    // A write while a vote was on its way put it into the file, and its refusal writes the file again.
+    gateway.hold(vote);
+    gateway.refuse<RisultatoBoolean>(vote, "errore_generico");
+    tap("prezzi/a2");
+    QuorvoMobile::instance->flushDatabase();
+    EXPECT_EQ(fileMarks().prezzi, 2);
+    gateway.release(vote);
+    wait(100);
+    EXPECT_EQ(dismissAlert(), notTaken);
+    EXPECT_EQ(fileMarks().prezzi, 0);
+    gateway.restore(vote);
+
+    // Of two votes on their way, the later one decides: taken, it stays whatever became of the earlier.
+    for (const bool laterTaken : {true, false}) {
+        gateway.hold(vote);
+        laterTaken ? gateway.refuse<RisultatoBoolean>(vote, "errore_generico") : gateway.restore(vote);
+        tap("audio/a3");
+        laterTaken ? gateway.restore(vote) : gateway.refuse<RisultatoBoolean>(vote, "errore_generico");
+        tap("audio/a5");
+        gateway.release(vote, laterTaken);
+        wait(100);
+        EXPECT_EQ(stars("audio"), laterTaken ? 5 : 3) << laterTaken;
+        EXPECT_EQ(storedMarks().audio, laterTaken ? 5 : 3) << laterTaken;
+        EXPECT_EQ(dismissAlert(), laterTaken ? "" : notTaken);
+        gateway.restore(vote);
+    }
+
+    // The marks that went back are those that the next visit finds.
+    back();
+    openCard(1);
+    openTab(Vote);
+    EXPECT_EQ(stars("prezzi"), 0);
+    EXPECT_EQ(stars("cucina"), 4);
+    EXPECT_EQ(stars("audio"), 3);
 }
 
 TEST_F(PubCard, NoPressUndoesAnEarlierVoteWheneverTheFullRecordComes) {

@@ -79,11 +79,14 @@ TEST_F(Weekly, TheFooterShowsTheStandingAndOpensItsDetails) {
     EXPECT_EQ(text("miglior_punteggio_settimanale_txt"), "166.018");
     tap("classifica_mobile_mc");
 
-    gateway.refuse<r_ClassificaMobileSingle>(positionCall, "errore");
-    reload();
-    EXPECT_EQ(footer().at(1), "QuartoPiano");
-    tap("tuaPosizioneAttuale_mc");
-    EXPECT_FALSE(shown("UI5_mc"));
+    // A refusal that says nothing of the player takes the last standing away, and opens no details.
+    for (const bool refused : {true, false}) {
+        refused ? gateway.refuse<r_ClassificaMobileSingle>(positionCall, "errore") : gateway.fault(positionCall);
+        reload();
+        EXPECT_THAT(footer(), ElementsAre("", "servizio non raggiungibile", "", "", "")) << refused;
+        tap("tuaPosizioneAttuale_mc");
+        EXPECT_FALSE(shown("UI5_mc")) << refused;
+    }
 
     gateway.refuse<r_ClassificaMobileSingle>(positionCall, "not_in_week");
     reload();
@@ -242,20 +245,18 @@ TEST_F(Weekly, TheOwnRowAmongTheFavouritesPressesItsTabButSpoilsNoOtherReply) {
     EXPECT_EQ(text("titolo_txt"), "Campioni");
 }
 
-TEST_F(Weekly, WithoutAWeekOrWithoutRowsTheListKeepsWaiting) {
-    gateway.refuse<r_ListaClassificheSettimanaliMobile>(weeksCall, "errore");
+TEST_F(Weekly, WithoutAWeekOrWithoutRowsTheListSaysItFailed) {
+    gateway.answer(weeksCall, makeRef<r_ListaClassificheSettimanaliMobile>());
     openWeekly();
     tap("cat1");
     reload();
-    EXPECT_TRUE(shown("caricamento_mc"));
+    EXPECT_TRUE(shown("NationalPanel/myViewer_mc/fallito_mc"));
     EXPECT_THAT(gateway.calls(rankingCall), IsEmpty());
 
     gateway.restore(weeksCall);
-    gateway.refuse<r_ClassificaMobileSingle>(rankingCall, "errore");
+    gateway.alter<r_ClassificaMobileSingle>(rankingCall, [](auto& reply) { reply.result = nullptr; });
     openWeekly();
-    EXPECT_TRUE(shown("caricamento_mc"));
-    tap("preferiti_cerchio_mc");
-    EXPECT_TRUE(shown("caricamento_mc"));
+    EXPECT_TRUE(shown("NationalPanel/myViewer_mc/fallito_mc"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <fstream>
+#include <thread>
 
 #include "ServiceTest.h"
+#include "amf/Remoting.h"
+#include "api/Destinations.h"
+#include "loopback/RawClient.h"
+#include "service/storage/Secrets.h"
 
 namespace quorvo {
 namespace {
@@ -124,6 +129,38 @@ TEST_F(Accounts, GuessingAPasswordIsHeldBackForTenMinutesAfterTenWrongOnes) {
     EXPECT_EQ(guesser.logIn("ada@posta.example"), "username_password_non_valida");
     advance(1);
     EXPECT_EQ(guesser.logIn("ada@posta.example"), "");
+}
+
+TEST_F(Accounts, WrongPasswordsSentAtOnceCostNoMoreChecksThanTheyWouldOneByOne) {
+    struct Row {
+        int guesses;
+        bool atOnce;
+    };
+    for (const Row row : {Row{64, false}, Row{16, true}, Row{64, true}}) {
+        const std::string email =
+            "ada" + std::to_string(row.guesses) + (row.atOnce ? "insieme" : "") + "@posta.example";
+        Phone player(context());
+        ASSERT_EQ(player.signUp("Ada" + std::to_string(row.guesses) + (row.atOnce ? "i" : ""), email), "");
+        const std::uint64_t checksBefore = service::passwordsChecked();
+        if (row.atOnce) {
+            amf::Request request;
+            request.calls.push_back(
+                {std::string(destinations::user) + ".loginUserTemporaneo", "/1", toValues(email, "sbagliata", "")});
+            const Bytes packet = amf::encodeRequest(request);
+            const std::string sent = postRequest(std::string(packet.begin(), packet.end()));
+            std::vector<RawClient> guessers;
+            for (int guess = 0; guess < row.guesses; ++guess) guessers.emplace_back(port()).send(sent);
+            for (RawClient& guesser : guessers) {
+                EXPECT_THAT(guesser.readToEnd(RawClient::Clock::now() + std::chrono::seconds(60)),
+                            HasSubstr("username_password_non_valida"));
+            }
+        } else {
+            Phone guesser(context());
+            for (int guess = 0; guess < row.guesses; ++guess) ASSERT_NE(guesser.logIn(email, "sbagliata"), "");
+        }
+        EXPECT_EQ(service::passwordsChecked() - checksBefore, 10) << row.guesses << (row.atOnce ? " at once" : "");
+        EXPECT_EQ(player.logIn(email), "username_password_non_valida") << "the guesses are still counted";
+    }
 }
 
 TEST_F(Accounts, TheFilesHoldNoPasswordAndNoToken) {

@@ -3,6 +3,7 @@
 #include "ServiceTest.h"
 #include "platform/Letters.h"
 #include "service/operations/TextLimits.h"
+#include "service/storage/Database.h"
 
 namespace quorvo {
 namespace {
@@ -78,6 +79,14 @@ struct Texts : ServiceTest {
             bytes << std::ifstream(settings().dataDir / name, std::ios::binary).rdbuf();
         }
         return bytes.str();
+    }
+
+    /// A form of its own nickname and address.
+    static Form distinct(int row) {
+        Form form;
+        form.nickname += std::to_string(row);
+        form.email = "bea" + std::to_string(row) + "@posta.example";
+        return form;
     }
 
     Phone& player = phone;
@@ -176,29 +185,66 @@ TEST_F(Texts, TheNamesThatOthersSeeHoldNoCharacterThatHidesOrTurnsTheText) {
     const std::pair<const char*, Member> names[] = {
         {"nome", &Form::nome}, {"cognome", &Form::cognome}, {"nickname", &Form::nickname}, {"address", &Form::town}};
     const std::string hidden[] = {
+        // Controls and formats
         std::string(1, '\0'),
         "\t",
         "\x1F",
         "\x7F",
         "\u0080",
-        "\u009F",  // controls
+        "\u009F",
+        "\u00AD",
+        "\u2062",
+        "\U000E0041",
+        "\uFFF9",
+        // Marks that turn the text
         "\u200E",
         "\u200F",
         "\u202A",
         "\u202E",
         "\u2066",
-        "\u2069",  // turns
+        "\u2069",
+        "\u061C",
+        "\u206A",
+        // Characters that take no room or show nothing
         "\u200B",
         "\u200C",
-        "\u200D",
         "\u2060",
-        "\uFEFF",  // takes no room
+        "\uFEFF",
+        "\u034F",
+        "\u180E",
+        "\U0001D173",
+        "\u3164",
+        "\u115F",
+        "\uFFA0",
+        "\u2800",
+        "\uFE00",
+        // Breaks, and blanks that are not the space
+        "\u2028",
+        "\u2029",
+        "\u00A0",
+        "\u3000",
+        "\u2009",
+        // Private, unassigned, a noncharacter
+        "\uE000",
+        "\U0001FFFD",
+        "\uFFFF",
+        // The joiner and the styles of an emoji away from one: after a letter, a joiner between an emoji and a
+        // letter either way round, between digits (which count as emoji), a style twice
+        "\u200D",
+        "\uFE0F",
+        "\uFE0E",
+        "\u2764\u200D",
+        "\u200D\u2764",
+        "1\u200D2",
+        "\u2764\uFE0F\uFE0F",
     };
+    int row = 0;
     for (const auto& [name, member] : names) {
         SCOPED_TRACE(name);
         for (const std::string& character : hidden) {
             SCOPED_TRACE(testing::PrintToString(character));
-            Form form;
+            // Should one row be stored, the next may still be.
+            Form form = distinct(++row);
             form.*member = (form.*member).substr(0, 1) + character + (form.*member).substr(1);
             const std::string before = files();
             EXPECT_EQ(signUp(form), "dati_non_validi");
@@ -206,13 +252,96 @@ TEST_F(Texts, TheNamesThatOthersSeeHoldNoCharacterThatHidesOrTurnsTheText) {
             EXPECT_TRUE(files() == before) << "the refused call changed the database";
         }
     }
-    // Letters of any script, marks and signs are welcome, and an e-mail or a password is no name.
+    // Letters of any script with their accents, apostrophes, signs, and emoji in every form: with a style, a skin
+    // tone, joined, a keycap. An e-mail or a password is no name.
+    const std::string shown[] = {
+        "Niccolò D'Àrco", "Zoë Ñandú-Łukasz", "D’Amico 山田 🍺",  "Ελένη",         "Гуфо",           "אבישי",
+        "Gufo❤️",     "☺︎ Gufo",      "👩🏽‍💻", "❤️‍🔥", "🏳️‍🌈", "1️⃣",
+    };
+    for (const std::string& name : shown) {
+        SCOPED_TRACE(name);
+        Form form;
+        form.nome = form.cognome = form.nickname = name;
+        form.password = "a\u200Bb\tc\u2028";
+        const auto saved =
+            ASK(player, r_User_Single,
+                user.updateAll(form.email, form.password, form.nome, form.cognome, form.nickname, 0, form.town, reply));
+        ASSERT_EQ(saved->errorCode(), "");
+        EXPECT_EQ(saved->result->nome, name);
+        EXPECT_EQ(saved->result->nickname, name);
+    }
+}
+
+TEST_F(Texts, ANicknameThatLooksLikeAnotherIsTaken) {
+    Phone owl(context());
+    ASSERT_EQ(owl.signUp("Barbagianni", "gufo@posta.example"), "");
+    const std::string lookalikes[] = {
+        "Barbagianni\u00A0",
+        "Barbagianni\u3000",
+        "Barb\u0430gianni",
+        "Barbag\u0456anni",
+        "\uFF22\uFF41\uFF52\uFF42\uFF41\uFF47\uFF49\uFF41\uFF4E\uFF4E\uFF49",
+        "BARBAGIANNI",
+    };
+    int row = 0;
+    for (const std::string& nickname : lookalikes) {
+        SCOPED_TRACE(testing::PrintToString(nickname));
+        Form form = distinct(++row);
+        form.nickname = nickname;
+        const std::string before = files();
+        EXPECT_EQ(signUp(form), "nickname_gia_esistente");
+        EXPECT_EQ(update(form), "nickname_gia_esistente");
+        EXPECT_TRUE(files() == before) << "the refused call changed the database";
+    }
+    // A nickname is kept without the blanks around it, and another letter makes another nickname.
     Form form;
-    form.nome = "Zoë Ñandú-Łukasz";
-    form.cognome = "D'Amico 山田 🍺";
-    form.nickname = "Ελένη";
-    form.password = "a\u200Bb\tc";
-    EXPECT_EQ(update(form), "");
+    form.nickname = "\u3000Barbagianna\u00A0";
+    const auto stored = ASK(newcomer, r_User_Single,
+                            user.registraUser(form.email, form.password, form.nome, form.cognome, form.nickname, 0,
+                                              form.town, 0, 0, form.imei, form.phone, 2, "", "", std::nullopt, reply));
+    ASSERT_EQ(stored->errorCode(), "");
+    EXPECT_EQ(stored->result->nickname, "Barbagianna");
+
+    // A nickname that its owner has left is free.
+    ASSERT_EQ(ASK(owl, r_User_Single,
+                  user.updateAll("gufo@posta.example", "segretissima", "Ada", "Prova", "Allocco", 0, "Verona", reply))
+                  ->errorCode(),
+              "");
+    EXPECT_EQ(newcomer.signUp("BARBAGIANNI", "nuovo@posta.example"), "");
+}
+
+TEST_F(Texts, NicknamesThatLookAlikeFromBeforeKeepTheirOwners) {
+    Phone owl(context());
+    Phone twin(context());
+    ASSERT_EQ(owl.signUp("Barbagianni", "gufo@posta.example"), "");
+    ASSERT_EQ(twin.signUp("Civetta", "civetta@posta.example"), "");
+    ASSERT_EQ(newcomer.signUp("Civetta", "nuovo@posta.example"), "nickname_gia_esistente");
+    {
+        // Another copy of the service on the same file, older than the comparison of looks, lets a Cyrillic а stand
+        // for a Latin one, and signs a player up.
+        service::Database file(settings().dataDir / "service.sqlite");
+        file.run("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE nickname = 'Civetta'", "Barb\u0430gianni",
+                 "barb\u0430gianni");
+        file.run("INSERT INTO accounts (id, nickname, nickname_key, created) VALUES ('gufo', 'Gufo', 'gufo', 0)");
+    }
+    const auto save = [](Phone& owner, const std::string& nickname) {
+        return ASK(owner, r_User_Single,
+                   user.updateAll(orEmpty(owner.account->email), "segretissima", "Ada", "Prova", nickname, 0, "Verona",
+                                  reply))
+            ->errorCode();
+    };
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "beside the other copy" : "after a new start");
+        EXPECT_EQ(save(owl, "Barbagianni"), "");
+        EXPECT_EQ(save(owl, "BARBAGIANNI"), "") << "capitals make no other nickname";
+        EXPECT_EQ(save(twin, "Barb\u0430gianni"), "");
+        EXPECT_EQ(save(owl, "Barb\u0430gianni"), "nickname_gia_esistente");
+        EXPECT_EQ(save(twin, "Barbagianni"), "nickname_gia_esistente");
+        EXPECT_EQ(newcomer.signUp("barbagianni", "nuovo@posta.example"), "nickname_gia_esistente");
+        EXPECT_EQ(newcomer.signUp("GUFO", "nuovo@posta.example"), "nickname_gia_esistente");
+        restart();
+    }
+    EXPECT_EQ(newcomer.signUp("Civetta", "nuovo@posta.example"), "") << "the nickname that the twin left is free";
 }
 
 TEST_F(Texts, WhatTheServiceHandsOutComesBackWithinTheLimits) {

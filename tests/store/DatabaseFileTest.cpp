@@ -23,7 +23,8 @@ class DatabaseFileTest : public testing::Test {
 protected:
     /// A start of the app.
     QuorvoMobileDB& start() {
-        file.emplace(files, keys, clock, DatabaseFile::Folders{"/data", "/app"});
+        warnings = 0;
+        file.emplace(files, keys, clock, DatabaseFile::Folders{"/data", "/app"}, [this] { ++warnings; });
         file->loadORGenerateDatabaseMobile();
         return file->myDatabase();
     }
@@ -38,6 +39,8 @@ protected:
     MemoryCredentialStore keys;
     SimulatedClock clock{toInstant({.year = 2026, .hour = 9, .millisecond = 42})};
     std::optional<DatabaseFile> file;
+    /// How often the player has been told, since the latest start, that the file cannot be written.
+    int warnings = 0;
 };
 
 TEST_F(DatabaseFileTest, AFirstStartWritesANewDatabaseAndNothingElse) {
@@ -121,16 +124,51 @@ TEST_F(DatabaseFileTest, WhicheverOperationFailsTheFileIsTheOldOrTheNew) {
         files.fails = [&](std::string_view operation, const auto&) { return operation == failing; };
         EXPECT_FALSE(file->flushDatabase());
         EXPECT_FALSE(file->flushDatabaseStatus());
+        EXPECT_EQ(warnings, 1);
         EXPECT_EQ(files.contents.size(), 1);
         files.fails = {};
         EXPECT_EQ(start().resync_version, failing == "syncFolder" ? 2 : 1);
     }
 }
 
+TEST_F(DatabaseFileTest, AFullMemoryIsToldOnceARunAndTheNextGoodWriteKeepsAllThatCameMeanwhile) {
+    start().resync_version = 1;
+    ASSERT_TRUE(file->flushDatabase());
+    const Bytes before = files.contents.at(kWorking);
+
+    files.fails = [](std::string_view operation, const auto&) { return operation == "write"; };
+    QuorvoMobileDB& db = file->myDatabase();
+    // A game, and then its publication, each followed by its write.
+    db.myPartiteSettimanali.push_back(makeRef<i_MobilePartiteSettimanali_Partita>({.percentuale_risposte_esatte = 55}));
+    EXPECT_FALSE(file->flushDatabase());
+    EXPECT_EQ(warnings, 1);
+    db.resync_version = 2;
+    db.partita_settimanale_miglior_punteggio = 176'000;
+    EXPECT_FALSE(file->flushDatabase());
+    EXPECT_FALSE(file->flushDatabase());
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(files.contents.at(kWorking), before);
+    EXPECT_EQ(files.contents.size(), 1) << "no half-written copy is left behind";
+
+    files.fails = {};
+    EXPECT_TRUE(file->flushDatabase());
+    files.fails = [](std::string_view operation, const auto&) { return operation == "rename"; };
+    EXPECT_FALSE(file->flushDatabase());
+    EXPECT_EQ(warnings, 1) << "the memory that filled up again is not told a second time in the run";
+
+    const QuorvoMobileDB& again = start();
+    EXPECT_EQ(again.resync_version, 2);
+    EXPECT_EQ(again.partita_settimanale_miglior_punteggio, 176'000);
+    ASSERT_EQ(again.myPartiteSettimanali.size(), 1);
+    EXPECT_EQ(again.myPartiteSettimanali[0]->percentuale_risposte_esatte, 55);
+    EXPECT_EQ(warnings, 1) << "the next run tells it again, at its first write";
+}
+
 TEST_F(DatabaseFileTest, AWriteAskedForDuringAWriteIsSkipped) {
     start();
     files.fails = [this](auto, const auto&) { return !file->flushDatabaseStatus() || file->flushDatabase(); };
     EXPECT_TRUE(file->flushDatabase());
+    EXPECT_EQ(warnings, 0) << "a skipped write is not a failed one";
 }
 
 TEST_F(DatabaseFileTest, SecretsGoToTheProtectedStorageOnceAndNeverIntoTheFile) {
@@ -182,6 +220,7 @@ TEST_F(DatabaseFileTest, AFailedCredentialWriteIsReportedAndTriedAgain) {
     keys.writable = false;
     EXPECT_FALSE(file->flushDatabase());
     EXPECT_THAT(workingText(), testing::AllOf(HasSubstr("i_User"), Not(HasSubstr("secret-"))));
+    EXPECT_EQ(warnings, 0) << "the file itself was written";
     keys.writable = true;
     EXPECT_TRUE(file->flushDatabase());
     EXPECT_EQ(keys.held, kHeld);

@@ -46,11 +46,22 @@ Item {
     Panel {
         id: download
         objectName: "scaricamentoDomandeInCorsoMc_mc"
+        // "downloading", or "failed" once the questions could not be had
+        property var frame: "downloading"
+        readonly property bool failed: frame === "failed"
+
         x: 320 * Stage.scale + 100
         width: 260; height: 76
 
-        Spinner { x: 18; y: 20; visible: logo.lit > 0 }
-        Label { x: 68; y: 18; width: 184; height: 22; size: 14; bold: true; text: "Scarico le domande…" }
-        Label { x: 68; y: 40; width: 184; height: 18; size: 11; color: Theme.quiet; text: "La sfida della settimana è in arrivo" }
+        Spinner { x: 18; y: 20; visible: !download.failed && logo.lit > 0 }
+        Icon { x: 16; y: 18; width: 40; name: "download"; color: Theme.brass; visible: download.failed }
+        Label {
+            x: 68; y: 18; width: 184; height: 22; size: 14; bold: true
+            text: download.failed ? "Servizio non raggiungibile." : "Scarico le domande…"
+        }
+        Label {
+            x: 68; y: 40; width: 184; height: 18; size: 11; color: Theme.quiet
+            text: download.failed ? "Riprova più tardi." : "La sfida della settimana è in arrivo"
+        }
     }
 }

@@ -37,6 +37,12 @@ Item {
                     size: 46 + 10 * page.tall; minSize: 24; bold: true; color: Theme.bright
                 }
                 Item {
+                    id: outcome
+
+                    // Why the last publish failed: 1 the connection, 2 the session, which has ended
+                    property int frame: 1
+
+                    objectName: "esito_mc"
                     y: 16 + (points.height - 54) / 2
                     visible: points.text === ""
 
@@ -50,7 +56,8 @@ Item {
                         y: 41; width: 296
                         align: Qt.AlignHCenter
                         text: page.sending ? "Invio in corso…"
-                            : publish.frame === 3 ? "Invio non riuscito: controlla la connessione."
+                            : publish.frame === 3 ? ["Invio non riuscito: controlla la connessione.",
+                                                     "Invio non riuscito: il tuo accesso è scaduto."][outcome.frame - 1]
                             : "Pubblica la partita per scoprire quanto vale."
                     }
                 }

@@ -24,9 +24,10 @@ void Locali::getLocaleById(const Text& id, int w, Responder<r_gestionale_locali>
 }
 
 void Locali::votaLocale(const Text& Id, int cucina, int impiantovideo, int servizio, int audio, int prezzi,
-                        int presentatore, int tecnico) {
+                        int presentatore, int tecnico, Responder<RisultatoBoolean> responder) {
     connection_.as(SessionToken, ClockText)
-        .notify("votaLocale", toValues(Id, cucina, impiantovideo, servizio, audio, prezzi, presentatore, tecnico));
+        .call("votaLocale", toValues(Id, cucina, impiantovideo, servizio, audio, prezzi, presentatore, tecnico),
+              std::move(responder));
 }
 
 }  // namespace quorvo

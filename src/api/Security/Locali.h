@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Connection.h"
+#include "api/Security/vo/Risultato.h"
 #include "api/vo/Locale.h"
 
 namespace quorvo {
@@ -14,8 +15,9 @@ public:
                    Responder<r_gestionale_locali> responder);
     /// The pub with its photos, `w` pixels wide.
     void getLocaleById(const Text& id, int w, Responder<r_gestionale_locali> responder, const Callback<>& status = {});
+    /// The reply says whether the service has taken the marks.
     void votaLocale(const Text& Id, int cucina, int impiantovideo, int servizio, int audio, int prezzi,
-                    int presentatore, int tecnico);
+                    int presentatore, int tecnico, Responder<RisultatoBoolean> responder = {});
 
 private:
     Connection connection_;

@@ -45,6 +45,8 @@ void Gioca_ConfiguraAllenamentoSettimanaleBonus::start() {
 }
 
 void Gioca_ConfiguraAllenamentoSettimanaleBonus::onResult(const r_Mobile_Bonus_User& reply) {
+    // A refusal is not a week without bonuses.
+    if (reply.failed()) return onFault();
     punti_bonus = reply.punti_totali;
     punti_txt.setText(bonusPointsText(punti_bonus));
     myViewer_mc.showRecords(reply.result, reply.resultTotal);
@@ -52,7 +54,7 @@ void Gioca_ConfiguraAllenamentoSettimanaleBonus::onResult(const r_Mobile_Bonus_U
 }
 
 void Gioca_ConfiguraAllenamentoSettimanaleBonus::onFault() {
-    myViewer_mc.noImage();
+    myViewer_mc.caricamentoFallito();
     showFooter();
 }
 

@@ -57,6 +57,8 @@ void Gioca_QvMarket::start() {
 }
 
 void Gioca_QvMarket::getAllPacchetti_Result(const r_MobilePacchetto& reply) {
+    // A refusal is not a market without packs.
+    if (reply.failed()) return myViewer_mc.caricamentoFallito();
     myViewer_mc.showRecords(reply.result, [this](Card& card) { onClickItem(card); });
     if (!reply.result.empty()) data_acquisto_txt.setText(dayMonthYear(reply.result.front()->data_pubblicazione));
 }

@@ -24,6 +24,7 @@ void Gioca::start() {
     onPress(market_mc, [this] { onMarket(); });
     onPress(registrati_mc, [this] { onGioca(); });
     onPress(take("header_mc/back_mc"), [this] { myOnBack(); });
+    onPress(scaricamentoDomandeInCorsoMc_mc, [this] { onDownloadPressed(); });
     refreshPulsantiRegistrazione();
 
     footer_mc.setY(stage().height() - header_mc.height() - 10);

@@ -58,6 +58,9 @@ private:
     void myOnDomandeSettimanaliStatus();
     void resyncDomande();
     void endDownload();
+    /// Without an archive there is no game: the player is told so.
+    void failDownload();
+    void onDownloadPressed();
     void abandonDownload();
     void startPartitaSettimanale();
     /// That step, unless the player has left the menu by then.
@@ -79,6 +82,8 @@ private:
     Watched<Gioca_QvMarket> myGioca_QvMarket;
     Watched<Gioca_RegistratiHome> myGioca_RegistratiHome;
     Owner download_;
+    /// The download has stopped, and its clip says so.
+    bool downloadFailed_ = false;
 };
 
 }  // namespace quorvo

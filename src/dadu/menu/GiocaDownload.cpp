@@ -27,6 +27,8 @@ Callback<> Gioca::next(void (Gioca::*step)()) {
 
 void Gioca::startLoadingConfiguraDispositivo() {
     Clip& clip = scaricamentoDomandeInCorsoMc_mc;
+    downloadFailed_ = false;
+    clip.setFrame("downloading");
     calculateScaleFactorW(clip);
     percentualeToPixel(clip, -1, 60);
     slide(myTween4, clip, (stage().width() - clip.width()) / 2, Ease::StrongOut);
@@ -48,7 +50,7 @@ void Gioca::offerSeed() {
     };
     app().myMobileClient.getListaDomandeIniziali_v2(
         database().myUser->Id, sortedSeedIds(*app().myDatabaseMaster()),
-        {app(), onResultDomandeIniziali_v2, traceThen(next(&Gioca::abandonDownload))});
+        {app(), onResultDomandeIniziali_v2, traceThen(next(&Gioca::failDownload))});
 }
 
 void Gioca::downloadArchive() {
@@ -57,13 +59,13 @@ void Gioca::downloadArchive() {
         if (!app().myDatabaseMaster()) showPacchettiInstallati();
         refreshADV();
     });
-    const auto onResultDomandeIniziali = [stored, refused = next(&Gioca::myOnBack)](const Ref<r_Domanda>& reply) {
+    const auto onResultDomandeIniziali = [stored, refused = next(&Gioca::failDownload)](const Ref<r_Domanda>& reply) {
         if (reply->failed() && reply->errorCode() != errors::alreadyInitialised) return refused();
         if (database().myDomande.empty()) storeArchive(database(), reply->result);
         stored();
     };
     app().myMobileClient.getListaDomandeIniziali(
-        database().myUser->Id, {app(), onResultDomandeIniziali, traceThen(next(&Gioca::abandonDownload))});
+        database().myUser->Id, {app(), onResultDomandeIniziali, traceThen(next(&Gioca::failDownload))});
 }
 
 void Gioca::refreshADV() {
@@ -108,6 +110,18 @@ void Gioca::endDownload() {
     Clip& clip = scaricamentoDomandeInCorsoMc_mc;
     myTween4.stop();
     slide(myTween1, clip, -clip.width(), Ease::StrongIn, [this] { startPartitaSettimanale(); });
+}
+
+void Gioca::failDownload() {
+    // It stays in the middle until the player has read it: a press on it brings the menu back, the back key home.
+    downloadFailed_ = true;
+    scaricamentoDomandeInCorsoMc_mc.setFrame("failed");
+}
+
+void Gioca::onDownloadPressed() {
+    if (!downloadFailed_ || !canITween()) return;
+    downloadFailed_ = false;
+    abandonDownload();
 }
 
 void Gioca::abandonDownload() {

@@ -1,5 +1,6 @@
 #include "dadu/result/Gioca_NuovaPartita_ConclusioneSettimanale.h"
 
+#include "api/ErrorCodes.h"
 #include "dadu/game/GameTime.h"
 #include "dadu/game/Gioca_NuovaPartita.h"
 #include "dadu/result/PopUps.h"
@@ -13,6 +14,8 @@ namespace quorvo {
 namespace {
 
 enum PublishFrame { Idle = 1, Published = 2, Failed = 3 };
+/// Why a publish failed.
+enum OutcomeFrame { Unreachable = 1, SessionRefused = 2 };
 
 constexpr double locked = 0.3;
 constexpr double waiting = 0.2;
@@ -80,18 +83,19 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva() {
 
     const Callback<const i_AggiornaClassificaSettimanale&, bool> published(
         visit_, [this](const auto& result, bool superato) { myOnPubblicaESalva_Result(result, superato); });
-    const Callback<> failed(visit_, [this] { myOnPubblicaESalva_Fault(); });
+    const Callback<bool> failed(visit_, [this](bool sessionEnded) { myOnPubblicaESalva_Fault(sessionEnded); });
     const auto onResult = [published, failed](const Ref<r_AggiornaClassificaSettimanale>& reply) {
-        if (reply->failed() || !reply->result) return failed();
+        if (reply->failed() || !reply->result) return failed(reply->errorCode() == errors::wrongCredentials);
         published(*reply->result, storeWeek(*reply->result));
     };
-    const auto onFault = [failed](const Fault&) { failed(); };
+    const auto onFault = [failed](const Fault&) { failed(false); };
     app().myMobileClient.aggiornaClassificaAdUtenteSettimanale(
         myNuovaPartita.myIControllerDiPartita.getPercentualeRispostaEsatta(), {myNuovaPartita.myPartitaDB},
         {app(), onFault}, {app(), onResult, onFault});
 }
 
-void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva_Fault() {
+void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva_Fault(bool sessionEnded) {
+    esito_mc.setFrame(sessionEnded ? SessionRefused : Unreachable);
     pubblica_mc.setFrame(Failed);
     pubblica_mc.setAlpha(1);
 }

@@ -23,7 +23,8 @@ private:
     void offer(Clip& button, Action action);
     void myOnPubblicaESalva();
     void myOnPubblicaESalva_Result(const i_AggiornaClassificaSettimanale& result, bool superato);
-    void myOnPubblicaESalva_Fault();
+    /// `sessionEnded` when the service has refused the player's session rather than been out of reach.
+    void myOnPubblicaESalva_Fault(bool sessionEnded = false);
     void showWeek();
     void myOnBonus();
     /// Goes on to the verdict, if that is still due.
@@ -34,6 +35,7 @@ private:
     Gioca_NuovaPartita& myNuovaPartita;
     Clip& UI2_mc = take("UI2_mc");
     Clip& pubblica_mc = take("myGioca_NuovaPartita_ConclusioneSettimanale_PubblicaESalva_mc");
+    Clip& esito_mc = take("esito_mc");
     Clip& classifica_mc = take("classifica_mc");
     Clip& bonus_point_mc = take("bonus_point_mc");
 

@@ -5,11 +5,30 @@
 
 namespace quorvo {
 
+/// Another phone of the same player, on the same service, with the session of `token`. It lives for a few calls, as
+/// long as the app that it talks through.
+struct OtherPhone {
+    explicit OtherPhone(std::string token = "")
+        : token(std::move(token)),
+          context{.http = stage().http(),
+                  .clock = device().clock,
+                  .gatewayUrl = app().configuration.weborbUrl(),
+                  .developerToken = app().configuration.token_developer,
+                  .servicePassword = app().configuration.servicePassword,
+                  .sessionToken = [this] { return this->token; }} {}
+
+    std::string token;
+    ServiceContext context;
+    User user{context};
+    Client client{context};
+};
+
 /// The app at its home screen, and a player who may open an account in it.
 class PlayerTest : public AppTest {
 protected:
     static constexpr const char* mail = "nicco@example.org";
     static constexpr const char* secret = "perché-no-71";
+    static constexpr const char* newSecret = "cambiata-su-un-altro-99";
 
     PlayerTest() { launchToHome(); }
 
@@ -29,6 +48,38 @@ protected:
         live().is_registrato = true;
         app().flushDatabase();
         launchToHome();
+    }
+
+    /// Logs in on another phone and changes the password there, which ends every other session of the account. The
+    /// other phone stays logged in.
+    void changePasswordElsewhere() {
+        OtherPhone phone;
+        phone.user.loginUserTemporaneo(mail, secret, "", {app(), [&phone](const Ref<r_User_Single>& reply) {
+                                                              phone.token = orEmpty(reply->account()->UserSessionID);
+                                                          }});
+        wait(50);
+        ASSERT_FALSE(phone.token.empty());
+        bool changed = false;
+        phone.user.updateAll(mail, newSecret, "Niccolò", "De Rossi", "Gufo", 0, "Verona",
+                             {app(), [&changed](const Ref<r_User_Single>& reply) { changed = !reply->failed(); }});
+        wait(50);
+        ASSERT_TRUE(changed);
+        otherToken_ = phone.token;
+    }
+
+    /// The games of the week that the service holds for the player, as the other phone sees them.
+    int gamesOnService() {
+        int games = -1;
+        const Instant now = device().clock.now();
+        OtherPhone phone(otherToken_);
+        phone.client.getPosizioneInClassificaSettimanale(
+            now, now, std::nullopt, {app(), [&games](const Ref<r_ClassificaMobileSingle>& reply) {
+                                         games = reply->result && !reply->result->classifica.empty()
+                                                     ? reply->result->classifica[0]->numero_partite
+                                                     : 0;
+                                     }});
+        wait(50);
+        return games;
     }
 
     void fillRegistration() {
@@ -79,6 +130,9 @@ protected:
         for (const std::size_t index : indices) texts.push_back(call.argument<Text>(index).value_or("null"));
         return texts;
     }
+
+private:
+    std::string otherToken_;
 };
 
 }  // namespace quorvo

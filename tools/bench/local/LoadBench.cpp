@@ -47,6 +47,7 @@ enum class Load {
     WrongLogins,
     IdleConnections,
     SlowReaders,
+    NewAddressFlood,
 };
 
 constexpr int idleConnectionCount = 2000;
@@ -57,6 +58,12 @@ constexpr std::size_t slowReaderBite = 64 << 10;
 constexpr auto slowReaderPause = 4s;
 /// The slow readers are given up on after this long, cut or not.
 constexpr auto slowReaderPatience = 60s;
+
+/// How long the clients of the flood of new addresses keep sending, and how often an ordinary call is made meanwhile.
+constexpr auto floodTime = 50s;
+constexpr int ordinaryCallsInFlood = 1000;
+/// The flood's packets are timed over this long at its beginning and at its end.
+constexpr auto floodSample = 10s;
 
 amf::Value credentials(std::string_view user, std::string_view password) {
     return amf::makeObject({{credentialsHeader::userId, toValue(std::string(user))},
@@ -122,12 +129,28 @@ Bytes heavyPacket(const Scene& scene, Load load, int client) {
                   callsInPacket);
 }
 
+/// A packet of wrong logins, each for an address that nobody has tried before.
+Bytes newAddressPacket(int client, std::int64_t& tried) {
+    amf::Request request;
+    for (std::size_t call = 1; call <= callsInPacket; ++call) {
+        const std::string email = "piena" + std::to_string(client) + "-" + std::to_string(tried++) + "@posta.example";
+        request.calls.push_back({std::string(destinations::user) + ".loginUserTemporaneo", "/" + std::to_string(call),
+                                 toValues(email, "sbagliata", "")});
+    }
+    return amf::encodeRequest(request);
+}
+
 /// The clients of one load, from their construction until they are ended.
 class Clients {
 public:
     Clients(const Scene& scene, Load load) : started_(SteadyClock::now()) {
         const int port = scene.service.port();
-        if (load == Load::StalledHeaders || load == Load::TricklingHeaders) {
+        if (load == Load::NewAddressFlood) {
+            heavyCount_ = clientCount;
+            for (int client = 0; client < clientCount; ++client) {
+                threads_.emplace_back([this, port, client] { flood(port, client); });
+            }
+        } else if (load == Load::StalledHeaders || load == Load::TricklingHeaders) {
             threads_.emplace_back([this, port, trickle = load == Load::TricklingHeaders](const std::stop_token& stop) {
                 holdOpen(port, trickle, stop);
             });
@@ -159,6 +182,10 @@ public:
     bool heavyOnesEnded() const { return ended_ == heavyCount_; }
     double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
     double seconds() const { return std::chrono::duration<double>(finished_.load() - started_).count(); }
+    std::int64_t addressesTried() const { return tried_; }
+    /// The mean time of a packet of the flood at its beginning and at its end, in milliseconds.
+    double firstPacketMs() const { return first_.meanMs(); }
+    double lastPacketMs() const { return last_.meanMs(); }
 
     /// For the slow readers: how many the service cut, and when it had cut the last of them.
     int cut() const { return cut_; }
@@ -202,6 +229,37 @@ private:
         }
     }
 
+    /// Packets one after another until the flood's time is up.
+    void flood(int port, int client) {
+        std::int64_t tried = 0;
+        int answered = 0;
+        int sent = 0;
+        for (auto now = SteadyClock::now(); now - started_ < floodTime; now = SteadyClock::now()) {
+            const std::string request = postRequest(asText(newAddressPacket(client, tried)));
+            const Answer answer = exchange(port, request, now + patience);
+            const auto took = SteadyClock::now() - now;
+            ++sent;
+            if (answer.status == 200) ++answered;
+            if (now - started_ < floodSample) first_.add(took);
+            if (now - started_ >= floodTime - floodSample) last_.add(took);
+        }
+        tried_ += tried;
+        if (answered == sent) ++answered_;
+        finished_ = SteadyClock::now();
+        ++ended_;
+    }
+
+    /// Packet times added up from several threads.
+    struct Sample {
+        void add(SteadyClock::duration took) {
+            total += std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+            ++count;
+        }
+        double meanMs() const { return count == 0 ? 0 : static_cast<double>(total) / 1000 / count; }
+        std::atomic<std::int64_t> total = 0;
+        std::atomic<std::int64_t> count = 0;
+    };
+
     /// Partial headers, to which a trickling client adds a byte every two seconds.
     void holdOpen(int port, bool trickle, const std::stop_token& stop) {
         std::vector<RawClient> lines;
@@ -226,6 +284,9 @@ private:
     std::atomic<std::size_t> replyBytes_ = 0;
     std::atomic<int> cut_ = 0;
     std::atomic<SteadyClock::time_point> lastCut_ = started_;
+    std::atomic<std::int64_t> tried_ = 0;
+    Sample first_;
+    Sample last_;
     std::vector<std::jthread> threads_;
 };
 
@@ -238,6 +299,7 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
         const auto start = SteadyClock::now();
         SteadyClock::duration slowest{};
         int calls = 0;
+        const int mostCalls = load == Load::NewAddressFlood ? ordinaryCallsInFlood : mostOrdinaryCalls;
         do {
             const auto sent = SteadyClock::now();
             const Answer answer = exchange(scene.service.port(), call, sent + patience);
@@ -249,7 +311,7 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
             }
             std::this_thread::sleep_for(50ms);
         } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) &&
-                 (calls < mostOrdinaryCalls || load == Load::SlowReaders));
+                 (calls < mostCalls || load == Load::SlowReaders));
         state.SetIterationTime(std::chrono::duration<double>(slowest).count());
         state.counters["calls"] = calls;
         clients.end();
@@ -266,6 +328,13 @@ void ordinaryCallUnder(benchmark::State& state, Load load) {
             state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
             state.counters["cut"] = clients.cut();
             state.counters["last_cut_s"] = clients.lastCutSeconds();
+        }
+        if (load == Load::NewAddressFlood) {
+            state.counters["answered"] = clients.answered();
+            state.counters["addresses"] = static_cast<double>(clients.addressesTried());
+            state.counters["first_packet_ms"] = clients.firstPacketMs();
+            state.counters["last_packet_ms"] = clients.lastPacketMs();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
         }
     }
 }
@@ -285,6 +354,9 @@ BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Load::SpotPackets)->Name("service_lo
 BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Load::WrongLogins)->Name("service_load/wrong_logins")->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Load::IdleConnections)->Name("service_load/idle_connections")->Apply(asLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Load::SlowReaders)->Name("service_load/slow_readers")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, flood, Load::NewAddressFlood)
+    ->Name("service_load/new_address_flood")
+    ->Apply(asLoad);
 
 }  // namespace
 }  // namespace quorvo

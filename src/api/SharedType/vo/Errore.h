@@ -21,4 +21,15 @@ struct Envelope {
     std::string errorCode() const { return code ? orEmpty(code->exceptionDescription) : std::string(); }
 };
 
+/// Whether the call brought what it asked for: it was not refused, and its `result` is there.
+template <typename Reply>
+bool answered(const Reply& reply) {
+    if (reply.failed()) return false;
+    if constexpr (requires { reply.result.present(); }) {
+        return reply.result.present();
+    } else {
+        return reply.result != nullptr;
+    }
+}
+
 }  // namespace quorvo

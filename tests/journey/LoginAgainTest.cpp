@@ -1,0 +1,216 @@
+#include "support/app/PlayerTest.h"
+
+namespace quorvo {
+namespace {
+
+using testing::SizeIs;
+
+constexpr const char* endedText =
+    "Il tuo accesso è scaduto: forse la password è stata cambiata su un altro dispositivo. Accedi di nuovo.";
+constexpr const char* access = "Gioca_RegistratiHome";
+constexpr const char* resultScreen = "Gioca_NuovaPartita_ConclusioneSettimanale";
+constexpr const char* publishButton = "myGioca_NuovaPartita_ConclusioneSettimanale_PubblicaESalva_mc";
+constexpr const char* upload = "aggiornaClassificaAdUtenteSettimanaleV2";
+
+/// A registered player whose password has been changed on another phone, which has ended the session of this one.
+class LoginAgain : public PlayerTest {
+protected:
+    LoginAgain() { beRegistered(); }
+
+    /// From the home screen to the result of a game, before the session ends.
+    void playToTheResult() {
+        openSection("A");
+        tap("Gioca/check_mc[0]", 100);
+        tap("Gioca/registrati_mc", 3500);
+        tap("myGiocaBottone_mc", 3000);
+        for (int question = 1; question <= 20; ++question) {
+            tap("A_mc", 2500);
+            tap("chiudi_adv_mc", 2200);
+        }
+        ASSERT_EQ(activeView(), resultScreen);
+    }
+
+    /// The alert of an ended session has been shown, and the access screen has opened under it with the account's
+    /// address written in.
+    void expectToldAndAskedToLogIn() {
+        EXPECT_EQ(alert(), endedText);
+        tap("alert/ok", 50);
+        EXPECT_EQ(alert(), "");
+        EXPECT_TRUE(shown(access));
+        EXPECT_EQ(activeView(), access);
+        EXPECT_EQ(text(std::string(access) + "/email"), mail);
+    }
+
+    void logIn(const std::string& password) {
+        typeInto("password", password);
+        tap("login_btn", 4200);
+    }
+
+    /// A sponsor's preview has closed by itself when it has no picture to show.
+    void passPreview() {
+        wait(800);
+        if (shown("prosegui_mc")) tap("prosegui_mc");
+    }
+
+    /// No further alert, and no access screen.
+    void expectQuiet() {
+        EXPECT_EQ(alert(), "");
+        EXPECT_FALSE(shown(access));
+    }
+};
+
+TEST_F(LoginAgain, TheRefusedPublishGoesThroughAfterTheLogin) {
+    playToTheResult();
+    const std::string actual = actualView();
+    const Text oldToken = live().token;
+    changePasswordElsewhere();
+    const int games = gamesOnService();
+
+    tap(publishButton);
+    EXPECT_EQ(frame(publishButton), 3);
+    EXPECT_EQ(frame("esito_mc"), 2);
+    snapshot("login-again-alert");
+    expectToldAndAskedToLogIn();
+    EXPECT_EQ(actualView(), actual);
+    snapshot("login-again");
+
+    logIn(secret);
+    EXPECT_TRUE(shown("error_mc"));
+    EXPECT_EQ(live().token, oldToken);
+    logIn(newSecret);
+    expectQuiet();
+    EXPECT_EQ(activeView(), resultScreen);
+    EXPECT_TRUE(live().is_registrato);
+    const Text token = live().token;
+    EXPECT_NE(token, oldToken);
+    EXPECT_EQ(token, live().myUser->UserSessionID);
+
+    // A failure after the login is the connection's again.
+    gateway.drop(upload);
+    tap(publishButton);
+    EXPECT_EQ(frame(publishButton), 3);
+    EXPECT_EQ(frame("esito_mc"), 1);
+    EXPECT_EQ(alert(), "");
+    gateway.restore(upload);
+    tap(publishButton, 3000);
+    EXPECT_EQ(frame(publishButton), 2);
+    EXPECT_EQ(gamesOnService(), games + 1);
+    EXPECT_EQ(alert(), "");
+    expectNowhere({newSecret, orEmpty(token)});
+
+    launchToHome();
+    EXPECT_EQ(live().token, token);
+}
+
+TEST_F(LoginAgain, LeftUnansweredItTellsOnceAndTheProfileButtonAsksAgain) {
+    playToTheResult();
+    changePasswordElsewhere();
+    tap(publishButton);
+    expectToldAndAskedToLogIn();
+    back();
+    expectQuiet();
+    EXPECT_EQ(activeView(), resultScreen);
+    EXPECT_TRUE(live().is_registrato);
+    snapshot("login-again-left");
+
+    tap(publishButton);
+    EXPECT_EQ(frame(publishButton), 3);
+    EXPECT_THAT(gateway.calls(upload), SizeIs(2));
+    expectQuiet();
+    back();
+    back();
+    back();
+    ASSERT_EQ(actualView(), "DashBoard");
+
+    gateway.drop("getGalleryImageByCodiceUnivoco");
+    openSection("C");
+    passPreview();
+    tap("classifica_nazionale_mobile_mc");
+    EXPECT_THAT(gateway.calls("getListaClassificheSettimanali"), SizeIs(1));
+    expectQuiet();
+    for (int step = 0; step < 4 && actualView() != "DashBoard"; ++step) back();
+
+    tap("configura_mc", 1500);
+    EXPECT_EQ(actualView(), "DashBoard");
+    EXPECT_EQ(activeView(), access);
+    EXPECT_EQ(text(std::string(access) + "/email"), mail);
+    EXPECT_EQ(alert(), "");
+    back();
+    EXPECT_FALSE(shown(access));
+    EXPECT_EQ(activeView(), "");
+    EXPECT_TRUE(live().is_registrato);
+
+    // The next run knows nothing of it until the service refuses again.
+    launchToHome();
+    tap("configura_mc", 1500);
+    EXPECT_EQ(actualView(), "Gioca_Registrati_ModificaProfilo");
+    typeInto("password", newSecret);
+    tap("myRegistra_mc", 1500);
+    expectToldAndAskedToLogIn();
+    EXPECT_EQ(actualView(), "Gioca_Registrati_ModificaProfilo");
+}
+
+/// Each screen that needs the session opens the login at its first refusal, in a run that has had none.
+TEST_F(LoginAgain, TheFirstRefusalOfEachScreenOpensTheLogin) {
+    struct Case {
+        std::string screen;
+        std::function<void()> act;
+        /// After the access screen has been left: a refused call that says nothing more.
+        std::function<void()> goOn = [] {};
+    };
+    const std::vector<Case> cases = {
+        {"first download",
+         [this] {
+             openSection("A");
+             tap("Gioca/check_mc[0]", 100);
+             tap("Gioca/registrati_mc", 3500);
+         }},
+        {"vote",
+         [this] {
+             openSection("B");
+             passPreview();
+             tap("TrovaPub_Home_Item[2]");
+             passPreview();
+             tap("TrovaPub_Home_Regione_Item[1]");
+             tap("UI6_mc/UI2_mc/a4");
+             tap("audio/a5");
+         },
+         [this] { tap("audio/a3"); }},
+        {"weekly ranking, with its weeks",
+         [this] {
+             openSection("C");
+             passPreview();
+         },
+         [this] {
+             tap("classifica_nazionale_mobile_mc");
+             tap("preferiti_cerchio_mc");
+         }},
+        {"profile",
+         [this] {
+             tap("configura_mc", 1500);
+             typeInto("password", newSecret);
+             tap("myRegistra_mc", 1500);
+         },
+         [this] { tap("myRegistra_mc", 1500); }},
+    };
+    changePasswordElsewhere();
+    // The sponsors' previews ask with the token too. Cut off, they close at once and leave the first refusal to the
+    // screens behind them.
+    gateway.drop("getGalleryImageByCodiceUnivoco");
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.screen);
+        launchToHome();
+        refused.act();
+        expectToldAndAskedToLogIn();
+        snapshot("login-again-over-" + actualView());
+        back();
+        expectQuiet();
+        refused.goOn();
+        expectQuiet();
+        EXPECT_TRUE(live().is_registrato);
+    }
+    EXPECT_THAT(gateway.calls("votaLocale"), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace quorvo
