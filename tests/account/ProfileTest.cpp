@@ -101,10 +101,8 @@ TEST_F(Profile, ComesBackUnchangedFromAFailureWithoutAReason) {
     typeInto("nome", "Nicola");
     typeInto("password", secret);
     const auto typed = texts("myText");
-    auto spoils = silentFailures<r_User_Single>("updateAll");
-    // An ended session is told by the app as a whole, not by this form.
-    spoils.push_back([this] { gateway.refuse<r_User_Single>("updateAll", "credenziali_non_valide"); });
-    for (const auto& spoil : spoils) {
+    // An ended session is told by the app as a whole, not by this form: the journeys of logging in again show it.
+    for (const auto& spoil : silentFailures<r_User_Single>("updateAll")) {
         spoil();
         save();
         EXPECT_EQ(texts("myText"), typed);

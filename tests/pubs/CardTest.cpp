@@ -135,6 +135,8 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
 TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
     constexpr auto vote = "votaLocale";
     constexpr auto notTaken = "Il voto non è stato registrato. Riprova più tardi.";
+    constexpr auto sessionEnded =
+        "Il tuo accesso è scaduto: forse la password è stata cambiata su un altro dispositivo. Accedi di nuovo.";
     const auto dismissAlert = [this] {
         std::string message = alert();
         if (!message.empty()) tap("alert/ok", 50);
@@ -157,14 +159,14 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
     tap("cucina/a4");
     EXPECT_EQ(dismissAlert(), "");
 
-    // Refused, lost, or refused for an ended session, which is told elsewhere.
+    // Refused, lost, or refused for an ended session, which the app tells as a whole before it asks for a login.
     const struct {
         std::function<void()> spoil;
         const char* alert;
     } spoils[] = {
         {[this] { gateway.refuse<RisultatoBoolean>(vote, "errore_generico"); }, notTaken},
         {[this] { gateway.drop(vote); }, notTaken},
-        {[this] { gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide"); }, ""},
+        {[this] { gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide"); }, sessionEnded},
     };
     for (const auto& spoil : spoils) {
         spoil.spoil();
@@ -172,8 +174,13 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
         EXPECT_EQ(stars("prezzi"), 0) << spoil.alert;
         EXPECT_EQ(stars("media_prezzi_mc"), 4) << spoil.alert;
         EXPECT_EQ(stars("cucina"), 4) << spoil.alert;
-        if (*spoil.alert) snapshot("pubs-card-vote-not-taken");
+        if (spoil.alert == notTaken) snapshot("pubs-card-vote-not-taken");
         EXPECT_EQ(dismissAlert(), spoil.alert);
+        if (spoil.alert == sessionEnded) {
+            // The player leaves the login, and is back on the card.
+            ASSERT_EQ(activeView(), "Gioca_RegistratiHome");
+            back();
+        }
         EXPECT_EQ(storedMarks().prezzi, 0) << spoil.alert;
         EXPECT_EQ(storedMarks().cucina, 4) << spoil.alert;
     }
