@@ -187,6 +187,8 @@ TEST_F(HostileClients, ARequestIsTakenHoweverItsBytesAreCut) {
     client.send(longLine.substr(8200));
     EXPECT_EQ(client.status(Steady::now() + 3s), 414);
     EXPECT_EQ(ask(get("/echo/a%2Db?v=2")).body, "a-b");
+    EXPECT_EQ(ask(get("/echo/%61" + std::string(249, 'a'))).body, std::string(250, 'a'));
+    EXPECT_EQ(ask(post(1 << 20) + std::string(1 << 20, 'x')).body, "got 1048576");
 }
 
 TEST_F(HostileClients, OnlyAnHttp11ClientIsToldToGoOn) {
@@ -197,6 +199,10 @@ TEST_F(HostileClients, OnlyAnHttp11ClientIsToldToGoOn) {
     };
     EXPECT_EQ(interim("1.1"), "HTTP/1.1 100 Continue\r\n\r\n");
     EXPECT_EQ(interim("1.0"), "");
+    // Nor is one with nothing to send.
+    RawClient empty(port);
+    empty.send(post(0, "Host: x\r\nExpect: 100-continue\r\n"));
+    EXPECT_THAT(empty.readToEnd(Steady::now() + 3s), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
 }  // namespace
