@@ -4,6 +4,7 @@
 
 #include "ServiceTest.h"
 #include "api/Voter.h"
+#include "support/LateLibraries.h"
 
 namespace quorvo {
 namespace {
@@ -65,6 +66,13 @@ TEST_F(Pubs, ACardHasPhotosALogoAndARankingOnceTheEveningsHaveBegun) {
     }
     EXPECT_FALSE(card("pub-999"));
     EXPECT_TRUE(fetch("media/photo/localilogo/pub-999_250.jpeg").failure);
+}
+
+// A logo is the first JPEG that the service makes, and the test reads it back.
+TEST_F(Pubs, ALogoLoadsNoLibraryWithThreadLocals) {
+    const Bytes logo = fetch("media/photo/localilogo/" + orEmpty(all().front()->logoImgId) + "_250.jpeg").body;
+    ASSERT_EQ(describePicture(makeBlob(logo)), "jpeg 250");
+    EXPECT_THAT(lateLibrariesWithThreadLocals(), testing::IsEmpty());
 }
 
 TEST_F(Pubs, APlayersLatestVoteIsKept) {
