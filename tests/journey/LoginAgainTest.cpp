@@ -127,6 +127,9 @@ TEST_F(LoginAgain, LeftUnansweredItTellsOnceAndTheProfileButtonAsksAgain) {
     passPreview();
     tap("classifica_nazionale_mobile_mc");
     EXPECT_THAT(gateway.calls("getListaClassificheSettimanali"), SizeIs(1));
+    wait(100);
+    EXPECT_TRUE(shown("NationalPanel/myViewer_mc/fallito_mc")) << "the refused weeks are told as failed, not awaited";
+    snapshot("login-again-left-weekly");
     expectQuiet();
     for (int step = 0; step < 4 && actualView() != "DashBoard"; ++step) back();
 
