@@ -12,6 +12,15 @@ namespace {
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
+/// The slowest that an ordinary call may take beside the guessers. Under the sanitizers every password check takes
+/// several times as long, and so does the share of the processor left to the call; holding it behind the checks would
+/// still cost seconds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto besideGuessers = 1s;
+#else
+constexpr auto besideGuessers = 250ms;
+#endif
+
 constexpr auto partialHead = "POST /weborb.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
 struct SlowClients : ServiceTest {
@@ -116,7 +125,7 @@ TEST_F(SlowClients, WrongPasswordsHoldUpNoOtherCall) {
     Steady::duration slowest{};
     while (answered < count) slowest = std::max(slowest, timedLogin());
     guessers.clear();
-    EXPECT_LT(slowest, 250ms);
+    EXPECT_LT(slowest, besideGuessers);
 }
 
 }  // namespace
