@@ -113,10 +113,15 @@ TEST_F(LoginAgain, LeftUnansweredItTellsOnceAndTheProfileButtonAsksAgain) {
     EXPECT_TRUE(live().is_registrato);
     snapshot("login-again-left");
 
+    // The game can only be published from here, so RIPROVA asks for the login again, without a word more.
     tap(publishButton);
-    EXPECT_EQ(frame(publishButton), 3);
-    EXPECT_THAT(gateway.calls(upload), SizeIs(2));
+    EXPECT_EQ(alert(), "");
+    EXPECT_EQ(activeView(), access);
+    EXPECT_EQ(text(std::string(access) + "/email"), mail);
+    EXPECT_THAT(gateway.calls(upload), SizeIs(1)) << "a game that would be refused is not sent";
+    back();
     expectQuiet();
+    EXPECT_EQ(activeView(), resultScreen);
     back();
     back();
     back();

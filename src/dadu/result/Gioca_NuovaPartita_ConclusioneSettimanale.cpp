@@ -78,6 +78,9 @@ void Gioca_NuovaPartita_ConclusioneSettimanale::showWeek() {
 
 void Gioca_NuovaPartita_ConclusioneSettimanale::myOnPubblicaESalva() {
     if (pubblica_mc.alpha() != 1 || pubblica_mc.frame() == Published) return;
+    // The player has heard that the session is over and left the login: RIPROVA offers it again, since the service
+    // would only refuse the game once more and this screen is the only way to publish it.
+    if (app().isSessionEnded()) return app().openRegistratiHome();
     pubblica_mc.setFrame(Idle);
     pubblica_mc.setAlpha(waiting);
 
