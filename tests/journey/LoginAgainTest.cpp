@@ -46,12 +46,6 @@ protected:
         tap("login_btn", 4200);
     }
 
-    /// A sponsor's preview has closed by itself when it has no picture to show.
-    void passPreview() {
-        wait(800);
-        if (shown("prosegui_mc")) tap("prosegui_mc");
-    }
-
     /// No further alert, and no access screen.
     void expectQuiet() {
         EXPECT_EQ(alert(), "");

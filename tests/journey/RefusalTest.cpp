@@ -21,10 +21,6 @@ protected:
     void toHome() {
         for (int tries = 0; tries < 4 && actualView() != "DashBoard"; ++tries) back();
     }
-    void passPreview() {
-        wait(800);
-        if (shown("prosegui_mc")) tap("prosegui_mc");
-    }
     void toPubRanking() {
         openSection("B");
         passPreview();

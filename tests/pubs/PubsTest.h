@@ -14,12 +14,6 @@ protected:
         passPreview();
     }
 
-    /// Offline, a preview without a stored picture has closed by itself.
-    void passPreview() {
-        wait(800);
-        if (shown("prosegui_mc")) tap("prosegui_mc");
-    }
-
     void openLazio() {
         tap("TrovaPub_Home_Item[2]");
         passPreview();

@@ -33,6 +33,11 @@ protected:
     void typeInto(std::string_view path, std::string_view text);
     /// Drags from the object's centre, slowly enough not to be a tap, and lets the glide end.
     void drag(std::string_view path, double dx, double dy);
+    /// Goes on past a sponsor's preview, which closes by itself when it has no picture to show.
+    void passPreview() {
+        wait(800);
+        if (shown("prosegui_mc")) tap("prosegui_mc");
+    }
 
     bool shown(std::string_view path) { return !driver_->all(path).empty(); }
     std::string text(std::string_view path) { return driver_->get(path).text.value(); }
