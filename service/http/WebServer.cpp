@@ -1,6 +1,7 @@
 #include "service/http/WebServer.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -8,6 +9,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,6 +44,26 @@ std::size_t connectionsAllowed() {
     return std::min<std::size_t>(room, mostConnections);
 }
 
+/// The process's address space in use now, from /proc.
+std::size_t addressSpaceUsed() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+/// The limits, with the room for replies cut to a quarter of the address space left, when the process has a limit
+/// on it: the rest is for the drawings and for the system's own needs, which would otherwise fail for want of memory.
+WebLimits fitted(WebLimits limits) {
+    rlimit space{};
+    if (::getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY) return limits;
+    const std::size_t used = addressSpaceUsed();
+    const std::size_t left = space.rlim_cur > used ? space.rlim_cur - used : 0;
+    limits.replyMemory = std::min(limits.replyMemory, left / 4);
+    limits.lightReplyMemory = std::min(limits.lightReplyMemory, limits.replyMemory / 6);
+    return limits;
+}
+
 }  // namespace
 
 /// The thread that listens, reads and writes every connection, the workers that compute the replies, and what the
@@ -49,11 +71,11 @@ std::size_t connectionsAllowed() {
 class WebServer::Running {
 public:
     Running(const std::vector<Route>& routes, const WebLimits& limits, int port)
-        : limits_(limits),
-          heavyJobs_(limits.heavyJobs),
-          lightReplies_(std::min(limits.lightReplyMemory, limits.replyMemory)),
-          heavyReplies_(limits.replyMemory - std::min(limits.lightReplyMemory, limits.replyMemory)),
-          connections_(limits.connections ? limits.connections : connectionsAllowed()),
+        : limits_(fitted(limits)),
+          heavyJobs_(limits_.heavyJobs),
+          lightReplies_(std::min(limits_.lightReplyMemory, limits_.replyMemory)),
+          heavyReplies_(limits_.replyMemory - std::min(limits_.lightReplyMemory, limits_.replyMemory)),
+          connections_(limits_.connections ? limits_.connections : connectionsAllowed()),
           resources_{.routes = routes,
                      .limits = limits_,
                      .lightWorkers = lightWorkers_,
