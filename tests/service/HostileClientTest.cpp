@@ -116,8 +116,9 @@ TEST_F(HostileClients, ClientsThatReadTooSlowlyHoldBoundedMemoryAndAreCut) {
     // Room for three heavy replies; the others wait before they are made.
     const std::vector<bool> first = servedOf(deaf);
     EXPECT_EQ(std::count(first.begin(), first.end(), true), 3);
-    // One that reads at full speed waits behind them all, and is not charged for that wait.
-    RawClient reader(port);
+    // One that reads at twice the pace asked waits behind them all, longer than its deadline, and is not charged for
+    // that wait.
+    RawClient reader(port, true);
     reader.send(get("/heavy"));
 
     const auto sent = Steady::now();
@@ -136,8 +137,16 @@ TEST_F(HostileClients, ClientsThatReadTooSlowlyHoldBoundedMemoryAndAreCut) {
         EXPECT_TRUE(next[client]) << client;
         EXPECT_TRUE(deaf[client].cutBefore(sent + 6s));
     }
-    const std::string reply = reader.readToEnd(sent + 10s);
-    EXPECT_EQ(reply.size() - reply.find("\r\n\r\n") - 4, heavy);
+    std::size_t received = 0;
+    const auto reading = Steady::now();
+    for (int step = 1; step < 1000 && received <= heavy; ++step) {
+        const std::optional<std::string> bytes =
+            reader.read(std::min<std::size_t>(80'000, heavy + 1 - received), Steady::now() + 5ms);
+        if (!bytes) break;
+        received += bytes->size();
+        std::this_thread::sleep_until(reading + step * 5ms);
+    }
+    EXPECT_GT(received, heavy);
 }
 
 TEST(WebServerLimits, SmallRepliesCountTooAndNeverWaitBehindLargeOnes) {

@@ -281,20 +281,24 @@ private:
                     std::this_thread::sleep_for(std::chrono::milliseconds(20 * (1 + client)));
                     RawClient connection(port);
                     connection.send(request);
+                    // Never more than what is left of the reply, since a read that meets its end loses its bytes.
                     std::string reply;
-                    while (SteadyClock::now() < started_ + fairReaderPatience) {
+                    std::size_t whole = std::string::npos;
+                    while (reply.size() < whole && SteadyClock::now() < started_ + fairReaderPatience) {
+                        const std::size_t left = whole == std::string::npos ? 1 : whole - reply.size();
                         const std::optional<std::string> bite =
-                            connection.read(fairReaderBite, SteadyClock::now() + fairReaderPause);
+                            connection.read(std::min(fairReaderBite, left), SteadyClock::now() + fairReaderPause);
                         if (!bite) break;
                         reply += *bite;
+                        const std::size_t headEnd = reply.find("\r\n\r\n");
+                        const std::size_t lengthAt = reply.find("Content-Length: ");
+                        if (whole == std::string::npos && headEnd != std::string::npos && lengthAt < headEnd) {
+                            whole = headEnd + 4 + std::stoul(reply.substr(lengthAt + 16));
+                        }
+                        if (whole == std::string::npos) continue;
                         std::this_thread::sleep_for(fairReaderPause);
                     }
-                    const std::size_t headEnd = reply.find("\r\n\r\n");
-                    const std::size_t lengthAt = reply.find("Content-Length: ");
-                    if (headEnd != std::string::npos && lengthAt < headEnd &&
-                        reply.size() - headEnd - 4 == std::stoul(reply.substr(lengthAt + 16))) {
-                        ++whole_;
-                    }
+                    if (reply.size() == whole) ++whole_;
                     ended(false);
                 });
             }
