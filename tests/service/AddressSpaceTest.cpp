@@ -18,19 +18,25 @@ using Steady = std::chrono::steady_clock;
 
 /// The service's own program, with its address space limited, so that the system refuses it memory under load.
 struct LimitedService : ServiceTest {
-    explicit LimitedService(rlim_t megabytes = 400) {
-        program.setChildProcessModifier([megabytes] {
-            const rlimit limit{megabytes << 20, megabytes << 20};
+    static constexpr rlim_t addressSpace = rlim_t{400} << 20;
+
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "the address sanitizer sets aside terabytes of address space for itself";
+#endif
+        program.setChildProcessModifier([] {
+            const rlimit limit{addressSpace, addressSpace};
             ::setrlimit(RLIMIT_AS, &limit);
         });
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QUORVO_SERVICE_PROGRAM, {"--data-dir", folder.filePath("limited"), "--port", "0"});
-        if (!program.waitForReadyRead(30'000)) throw std::runtime_error("the service did not start");
+        ASSERT_TRUE(program.waitForReadyRead(30'000)) << "the service did not start";
         root = program.readLine().trimmed().toStdString();
         remotePort = std::stoi(root.substr(root.rfind(':') + 1));
     }
 
     ~LimitedService() override {
+        if (program.state() == QProcess::NotRunning) return;
         program.terminate();
         if (!program.waitForFinished(10'000)) program.kill();
         program.waitForFinished();
