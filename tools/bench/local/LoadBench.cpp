@@ -56,6 +56,8 @@ enum class Load {
     NewWidths,
     /// Heavy packets at once, at a service whose address space is limited.
     LimitedAddressSpace,
+    /// Clients that read at a fair pace and send a little all along.
+    ChattyReaders,
 };
 
 /// The size of a load: how many times its clients, or for the limited address space, its limit in MB.
@@ -69,6 +71,10 @@ constexpr int idleConnectionCount = 2000;
 constexpr int fairReaderCount = 5;
 constexpr std::size_t fairReaderBite = 64 << 10;
 constexpr auto fairReaderPause = 32ms;
+/// The chatty readers, for each size of the load, and their pace: 1.25 MB/s, a kilobyte sent every 10 ms.
+constexpr int chattyReaderCount = 4;
+constexpr std::size_t chattyReaderBite = 12'500;
+constexpr auto chattyReaderPause = 10ms;
 /// They may wait for room behind many of the non-readers, each of which holds its room until it is cut.
 constexpr auto fairReaderPatience = 300s;
 /// The non-readers of replies under 1 MiB, for each size of the load.
@@ -194,6 +200,15 @@ public:
         } else if (load == Load::SlowReaders || load == Load::FairReaders) {
             startSlowReaders(port, postRequest(asText(heavyPacket(scene, Load::SpotPackets, 0))), sized.size,
                              load == Load::FairReaders);
+        } else if (load == Load::ChattyReaders) {
+            heavyCount_ = sized.size * chattyReaderCount;
+            for (int client = 0; client < heavyCount_; ++client) {
+                threads_.emplace_back([this, port, request = postRequest(asText(spotPacket(scene, 2048)))] {
+                    if (readPaced(port, request, chattyReaderBite, chattyReaderPause, true)) ++whole_;
+                    finished_ = SteadyClock::now();
+                    ++ended_;
+                });
+            }
         } else if (load == Load::SubMiBNonReaders) {
             startSubMiBNonReaders(scene, sized.size * subMiBNonReaderCount);
         } else if (load == Load::NewWidths) {
@@ -279,26 +294,7 @@ private:
                 threads_.emplace_back([this, port, request, ended, client] {
                     // Among the first that ask, so that they wait behind some of the non-readers.
                     std::this_thread::sleep_for(std::chrono::milliseconds(20 * (1 + client)));
-                    RawClient connection(port);
-                    connection.send(request);
-                    // Never more than what is left of the reply, since a read that meets its end loses its bytes.
-                    std::string reply;
-                    std::size_t whole = std::string::npos;
-                    while (reply.size() < whole && SteadyClock::now() < started_ + fairReaderPatience) {
-                        const std::size_t left = whole == std::string::npos ? 1 : whole - reply.size();
-                        const std::optional<std::string> bite =
-                            connection.read(std::min(fairReaderBite, left), SteadyClock::now() + fairReaderPause);
-                        if (!bite) break;
-                        reply += *bite;
-                        const std::size_t headEnd = reply.find("\r\n\r\n");
-                        const std::size_t lengthAt = reply.find("Content-Length: ");
-                        if (whole == std::string::npos && headEnd != std::string::npos && lengthAt < headEnd) {
-                            whole = headEnd + 4 + std::stoul(reply.substr(lengthAt + 16));
-                        }
-                        if (whole == std::string::npos) continue;
-                        std::this_thread::sleep_for(fairReaderPause);
-                    }
-                    if (reply.size() == whole) ++whole_;
+                    if (readPaced(port, request, fairReaderBite, fairReaderPause, false)) ++whole_;
                     ended(false);
                 });
             }
@@ -318,6 +314,32 @@ private:
                 ended(false);
             });
         }
+    }
+
+    /// Reads the reply a bite at each pause, sending a kilobyte at each if `chatty`; whether it came whole.
+    bool readPaced(int port, const std::string& request, std::size_t bite, std::chrono::milliseconds pause,
+                   bool chatty) const {
+        RawClient connection(port);
+        connection.send(request);
+        // Never more than what is left of the reply, since a read that meets its end loses its bytes.
+        std::string reply;
+        std::size_t whole = std::string::npos;
+        const std::string chatter(1000, 'k');
+        while (reply.size() < whole && SteadyClock::now() < started_ + fairReaderPatience) {
+            const std::size_t left = whole == std::string::npos ? 1 : whole - reply.size();
+            const std::optional<std::string> piece = connection.read(std::min(bite, left), SteadyClock::now() + pause);
+            if (!piece) break;
+            reply += *piece;
+            const std::size_t headEnd = reply.find("\r\n\r\n");
+            const std::size_t lengthAt = reply.find("Content-Length: ");
+            if (whole == std::string::npos && headEnd != std::string::npos && lengthAt < headEnd) {
+                whole = headEnd + 4 + std::stoul(reply.substr(lengthAt + 16));
+            }
+            if (whole == std::string::npos) continue;
+            if (chatty) connection.send(chatter);
+            std::this_thread::sleep_for(pause);
+        }
+        return reply.size() == whole;
     }
 
     /// Clients that ask for a packet of spots just under 1 MiB, at a narrow width, and read nothing of it.
@@ -448,6 +470,11 @@ void ordinaryCallUnder(benchmark::State& state, Sized sized) {
             state.counters["reply_KB"] = static_cast<double>(clients.replyMegabytes()) * 1024;
             state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
         }
+        if (load == Load::ChattyReaders) {
+            state.counters["whole"] = clients.wholeReplies();
+            state.counters["load_s"] = clients.seconds();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        }
         if (load == Load::FairReaders) {
             state.counters["whole"] = clients.wholeReplies();
             state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
@@ -517,6 +544,15 @@ BENCHMARK_CAPTURE(ordinaryCallUnder, fair_readers, Sized{Load::FairReaders})
     ->Apply(asLongLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, fair_readers_x4, Sized{Load::FairReaders, 4})
     ->Name("service_load/fair_readers_x4")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers, Sized{Load::ChattyReaders})
+    ->Name("service_load/chatty_readers_4")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers_x4, Sized{Load::ChattyReaders, 4})
+    ->Name("service_load/chatty_readers_16")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers_x16, Sized{Load::ChattyReaders, 16})
+    ->Name("service_load/chatty_readers_64")
     ->Apply(asLongLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib, Sized{Load::SubMiBNonReaders})
     ->Name("service_load/sub_mib_non_readers")
