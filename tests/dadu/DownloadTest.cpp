@@ -147,6 +147,7 @@ TEST_F(Download, WithNothingToPlayWithItSaysSoOrTheMenuComesBack) {
         SCOPED_TRACE(failure);
         spoil();
         download();
+        if (std::string_view(failure) == "refused") snapshot("play-weekly-refused");
         expectFailureThenMenu();
         EXPECT_THAT(live().myDomandeSettimanali, IsEmpty());
     }
