@@ -16,7 +16,7 @@ protected:
     static std::string focused() { return stage().focus() ? stage().focus()->parent()->name() : ""; }
     /// The alert's message, once it has been closed; "" when none is open.
     std::string dismissAlert() {
-        const std::string message = alert();
+        std::string message = alert();
         if (!message.empty()) tap("alert/ok", 50);
         return message;
     }
