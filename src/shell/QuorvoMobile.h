@@ -81,6 +81,9 @@ public:
     /// screen closes.
     virtual void openRegistratiHome() = 0;
     void closeRegistratiHome();
+    /// For a screen whose call the service has refused with the session: `ask` runs once the player has logged in
+    /// again, or soon when that has happened already. It falls silent with its owner.
+    void askAgainAfterLogin(Callback<> ask);
 
     TNavigationBase* actualView() const { return actual_view; }
     /// Who gets the back key.
@@ -152,6 +155,8 @@ private:
     Watched<TNavigationBase> coveredView_;
     /// The session token that the service has refused in this run.
     std::string endedToken_;
+    /// What the screens ask again once the player has logged in after `endedToken_` was refused.
+    std::vector<Callback<>> askAgain_;
     Tween myTM;
     Timer myTimerADV;
     std::vector<Callback<>> refreshADV_callbacks;
@@ -159,6 +164,16 @@ private:
 
 inline QuorvoMobile& app() {
     return *QuorvoMobile::instance;
+}
+
+/// Hands each reply to `onResult`. When the service has refused it with the session, `ask` runs again once the player
+/// has logged in, unless `request` has been renewed or has gone by then.
+template <typename OnResult>
+auto askingAgainAfterLogin(const Owner& request, std::function<void()> ask, OnResult onResult) {
+    return [again = Callback<>(request, std::move(ask)), onResult = std::move(onResult)](const auto& reply) {
+        if (reply->refusesCredentials()) app().askAgainAfterLogin(again);
+        onResult(reply);
+    };
 }
 
 inline QuorvoMobileDB& database() {
