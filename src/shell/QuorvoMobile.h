@@ -82,7 +82,8 @@ public:
     virtual void openRegistratiHome() = 0;
     void closeRegistratiHome();
     /// For a screen whose call the service has refused with the session: `ask` runs once the player has logged in
-    /// again, or soon when that has happened already. It falls silent with its owner.
+    /// again, or the device has an account anew, or soon when that has happened already. It falls silent with its
+    /// owner.
     void askAgainAfterLogin(Callback<> ask);
 
     TNavigationBase* actualView() const { return actual_view; }
@@ -136,6 +137,12 @@ private:
     void configuraDispositivo();
     /// Tells the player once, and opens the access screen over the screen whose call was refused.
     void onSessionEnded();
+    /// For a device whose own account's token is refused.
+    void replaceDeviceAccount();
+    /// A session has been opened since the service refused `endedToken_`.
+    bool hasNewSession() const;
+    /// Runs what the screens wait to ask again, once there is a new session.
+    void askAgain();
     void removeActualView();
     void myOnKeyDown();
     /// The page view that a trip to the background or the exit counts as.
@@ -157,6 +164,8 @@ private:
     std::string endedToken_;
     /// What the screens ask again once the player has logged in after `endedToken_` was refused.
     std::vector<Callback<>> askAgain_;
+    /// The device has asked for an account of its own in this run.
+    bool deviceRegistered_ = false;
     Tween myTM;
     Timer myTimerADV;
     std::vector<Callback<>> refreshADV_callbacks;

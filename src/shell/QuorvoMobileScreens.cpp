@@ -45,16 +45,8 @@ void QuorvoMobile::closeRegistratiHome() {
     myRegistratiHome->remove();
     myRegistratiHome = nullptr;
     active_view = coveredView_;
-    // The access screen closes after a login, or when the player has left it.
-    if (!isSessionEnded()) {
-        for (const Callback<>& ask : std::exchange(askAgain_, {})) ask();
-    }
-}
-
-void QuorvoMobile::askAgainAfterLogin(Callback<> ask) {
-    // A refusal of the token that a login has replaced meanwhile: the new one can be asked with now.
-    if (!endedToken_.empty() && !isSessionEnded()) return stage().later(std::move(ask));
-    askAgain_.push_back(std::move(ask));
+    // After a login; when the player has left it instead, the screens beneath wait for a later one.
+    askAgain();
 }
 
 void QuorvoMobile::setActiveView(TNavigationBase* view) {
