@@ -231,6 +231,33 @@ TEST_F(LoginAgain, TheTabThatWasRefusedShowsItsRankingAfterTheLogin) {
     EXPECT_EQ(gateway.calls("getClassificaSettimanaleV2").back().argument<double>(6), 3);
 }
 
+TEST_F(LoginAgain, ARefusalThatArrivesAfterTheLoginIsAskedAgainAtOnce) {
+    constexpr const char* ranking = "getClassificaSettimanaleV2";
+    const auto asked = [this](int categoria) {
+        const auto calls = gateway.calls(ranking);
+        return std::count_if(calls.begin(), calls.end(),
+                             [categoria](const auto& call) { return call.template argument<double>(6) == categoria; });
+    };
+    gateway.drop("getGalleryImageByCodiceUnivoco");
+    openSection("C");
+    passPreview();
+    tap("classifica_nazionale_mobile_mc");
+    changePasswordElsewhere();
+    gateway.hold(ranking);
+    tap("cat3");
+    // The favourites' weeks are refused first, and open the login.
+    tap("preferiti_cerchio_mc");
+    expectToldAndAskedToLogIn();
+    logIn(newSecret);
+    EXPECT_EQ(asked(3), 1);
+    gateway.release(ranking);
+    wait(500);
+    EXPECT_EQ(asked(3), 2);
+    tap("nazionale_cerchio_mc");
+    EXPECT_FALSE(shown("NationalPanel/myViewer_mc/fallito_mc"));
+    EXPECT_EQ(text("NationalPanel/titolo_txt"), "Professionisti");
+}
+
 /// The device's own account, which has no password that a login could take.
 class DeviceAccountRefused : public PlayerTest {
 protected:
