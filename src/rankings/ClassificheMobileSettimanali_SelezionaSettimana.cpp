@@ -36,8 +36,10 @@ void SelezionaSettimana::askWeeks() {
         myRecord = reply->result.front();
         onClick();
     };
-    app().myMobileClient.getListaClassificheSettimanali(
-        {request_, askingAgainAfterLogin(request_, [this] { askWeeks(); }, choose), [this](const Fault&) { failed(); }});
+    app().myMobileClient.getListaClassificheSettimanali({request_,
+                                                         askingAgainAfterLogin(
+                                                             request_, [this] { askWeeks(); }, choose),
+                                                         [this](const Fault&) { failed(); }});
 }
 
 void SelezionaSettimana::refreshClick() const {

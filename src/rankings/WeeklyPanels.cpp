@@ -38,7 +38,9 @@ void WeeklyPanel::clearList() {
 void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply) {
     clearList();
     const auto& week = *mySelezionaSettimana.week();
-    const auto askAgain = [this, solo_preferiti, categoria, onReply] { askRanking(solo_preferiti, categoria, onReply); };
+    const auto askAgain = [this, solo_preferiti, categoria, onReply] {
+        askRanking(solo_preferiti, categoria, onReply);
+    };
     app().myMobileClient.getClassificaSettimanale(
         1, rowsAsked, week.dal, week.al, solo_preferiti, orderByPoints, categoria, packCode,
         {listRequest_, askingAgainAfterLogin(listRequest_, askAgain, onReply), failedIn(myViewer_mc)});
@@ -123,9 +125,10 @@ void NationalPanel::search() {
     if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
     clearList();
     const auto found = [this](const Reply& reply) { myOnCercaInClassifica(*reply); };
-    app().myMobileClient.cercaInClassifica(
-        trova_txt.text(),
-        {listRequest_, askingAgainAfterLogin(listRequest_, [this] { search(); }, found), failedIn(myViewer_mc)});
+    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_,
+                                                              askingAgainAfterLogin(
+                                                                  listRequest_, [this] { search(); }, found),
+                                                              failedIn(myViewer_mc)});
 }
 
 void NationalPanel::myOnCercaInClassifica(const r_ClassificaMobileSingle& reply) {

@@ -87,7 +87,8 @@ int QuorvoMobileDB::calcolaTotalePartiteSettimanali(const Date& dal, const Date&
     for (auto game = begin; game != myPartiteSettimanali.end(); ++game) {
         const Date& start = (*game)->data_partita;
         if (!start || start < dal || al < start) continue;
-        const bool counted = std::any_of(begin, game, [&](const auto& earlier) { return isSameGame(*earlier, **game); });
+        const bool counted =
+            std::any_of(begin, game, [&](const auto& earlier) { return isSameGame(*earlier, **game); });
         if (!counted) ++count;
     }
     return count;

@@ -79,7 +79,8 @@ TEST(Database, TellsOneGameInTwoRecordsByItsIdOrByItsStartAndAccount) {
 
     // A file of an older version may hold the pair: it counts once, and the list stays as it was.
     DB db;
-    db.myPartiteSettimanali = {makeRef<Game>(played), makeRef<Game>(sent), makeRef<Game>({.data_partita = Instant{600}})};
+    db.myPartiteSettimanali = {makeRef<Game>(played), makeRef<Game>(sent),
+                               makeRef<Game>({.data_partita = Instant{600}})};
     EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{0}, Instant{1000}), 2);
     EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{550}, Instant{1000}), 1);
     EXPECT_EQ(db.myPartiteSettimanali.size(), 3);

@@ -95,7 +95,8 @@ void Gioca_ConfiguraAllenamentoSettimanale::askStanding() {
     const Instant now = device().clock.now();
     app().myMobileClient.getPosizioneInClassificaSettimanale(
         now, now, std::nullopt,
-        {app(), askingAgainAfterLogin(standingRequest_, [this] { askStanding(); }, onResult)});
+        {app(), askingAgainAfterLogin(
+                    standingRequest_, [this] { askStanding(); }, onResult)});
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::showStanding(const r_ClassificaMobileSingle& reply) {
