@@ -35,7 +35,7 @@ void WeeklyPanel::clearList() {
     startLoading(myViewer_mc);
 }
 
-void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply) {
+void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, const OnReply& onReply) {
     clearList();
     const auto& week = *mySelezionaSettimana.week();
     const auto askAgain = [this, solo_preferiti, categoria, onReply] {
@@ -46,8 +46,8 @@ void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply
         {listRequest_, askingAgainAfterLogin(listRequest_, askAgain, onReply), failedIn(myViewer_mc)});
 }
 
-void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first, Callback<const Fault&> failed,
-                              std::function<void()> askAgain) {
+void WeeklyPanel::askPosition(const Callback<const r_ClassificaMobileSingle&>& first,
+                              const Callback<const Fault&>& failed, std::function<void()> askAgain) {
     positionRequest_.renew();
     if (!askAgain) askAgain = [this, first, failed] { askPosition(first, failed); };
     const auto arrived = [this, first](const Reply& reply) {
