@@ -217,6 +217,31 @@ TEST_F(Download, GamesPlayedElsewhereAreStoredAndCountAsViews) {
     for (const auto& question : db->myDomande) ASSERT_EQ(question->views(), 1);
 }
 
+TEST_F(Download, AGameThatComesBackIsNotStoredOrCountedAgain) {
+    launchToHome();
+    installPack("p", 3);
+    // Played here, before a login again made the service send every game of the account.
+    const auto played = gameWith({"p-0"});
+    played->data_partita = Instant{1'000};
+    live().myPartiteSettimanali.push_back(played);
+    app().flushDatabase();
+    gateway.alter<r_resyncDomande>(resync, [](r_resyncDomande& reply) {
+        const auto sent = gameWith({"p-0"});
+        *sent = {.Id = "g1", .UserId = "ada", .data_partita = Instant{1'000}, .risposte = sent->risposte};
+        const auto elsewhere = gameWith({"p-1"});
+        *elsewhere = {.Id = "g2", .UserId = "ada", .data_partita = Instant{2'000}, .risposte = elsewhere->risposte};
+        *reply.result = {{}, {sent, elsewhere, elsewhere}, 8};
+    });
+    openSetUp();
+
+    const auto db = stored();
+    ASSERT_THAT(db->myPartiteSettimanali, SizeIs(2));
+    EXPECT_EQ(db->myPartiteSettimanali[1]->Id, "g2");
+    std::vector<int> views;
+    for (const auto& question : db->myPacchettiAcquistati.front()->domande) views.push_back(question->views());
+    EXPECT_THAT(views, testing::ElementsAre(0, 1, 0));
+}
+
 TEST_F(Download, LateRepliesAreStoredOnceAndShowNothing) {
     launchToHome();
     gateway.alter<r_resyncDomande>(resync, [](auto& reply) { *reply.result = {{}, {gameWith({"q"})}, 7}; });

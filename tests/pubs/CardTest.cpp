@@ -193,7 +193,12 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
     } spoils[] = {
         {[this] { gateway.refuse<RisultatoBoolean>(vote, "errore_generico"); }, notTaken},
         {[this] { gateway.drop(vote); }, notTaken},
-        {[this] { gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide"); }, sessionEnded},
+        {[this] {
+             // A registered player's session: the device's own account would get a new one without a word.
+             live().is_registrato = true;
+             gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide");
+         },
+         sessionEnded},
     };
     for (const auto& spoil : spoils) {
         spoil.spoil();
