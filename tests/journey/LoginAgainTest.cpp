@@ -49,6 +49,15 @@ protected:
         tap("login_btn", 4200);
     }
 
+    /// The next reply to `call` says that the session has ended; those after it are the service's own.
+    template <typename Reply>
+    void refuseOnce(const std::string& call) {
+        // The gateway may copy what it is handed.
+        gateway.alter<Reply>(call, [refuse = std::make_shared<bool>(true)](Reply& reply) {
+            if (std::exchange(*refuse, false)) *reply.code = {true, errors::wrongCredentials};
+        });
+    }
+
     /// No further alert, and no access screen.
     void expectQuiet() {
         EXPECT_EQ(alert(), "");
@@ -256,6 +265,54 @@ TEST_F(LoginAgain, ARefusalThatArrivesAfterTheLoginIsAskedAgainAtOnce) {
     tap("nazionale_cerchio_mc");
     EXPECT_FALSE(shown("NationalPanel/myViewer_mc/fallito_mc"));
     EXPECT_EQ(text("NationalPanel/titolo_txt"), "Professionisti");
+}
+
+/// A list that the service refused with the session is asked for again once the player has logged in, and shows what
+/// the service holds.
+TEST_F(LoginAgain, EachListThatTheSessionLostIsAskedAgainAfterTheLogin) {
+    struct Case {
+        std::string call;
+        std::function<void()> refuse;
+        std::function<void()> open;
+        /// The list, and one of its rows.
+        std::string list, row;
+    };
+    const std::vector<Case> cases = {
+        {"getAllSocialNews", [this] { refuseOnce<r_AllSocialNews>("getAllSocialNews"); }, [this] { openSection("E"); },
+         "SocialNews/myViewer_mc", "SocialNews_Viewer_Item"},
+        {"getAllPacchetti", [this] { refuseOnce<r_MobilePacchetto>("getAllPacchetti"); },
+         [this] {
+             openSection("A");
+             tap("market_mc", 1500);
+         },
+         "Gioca_QvMarket/myViewer_mc", "Gioca_QvMarket_Viewer_Item"},
+        {"getBonusPerUtenteConnesso", [this] { refuseOnce<r_Mobile_Bonus_User>("getBonusPerUtenteConnesso"); },
+         [this] { tap("myBonusPoint_mc"); }, "Gioca_ConfiguraAllenamentoSettimanaleBonus/myViewer_mc",
+         "Gioca_ConfiguraAllenamentoSettimanaleBonus_Viewer_Item"},
+        {"getGalleryImageByCodiceUnivoco", [this] { refuseOnce<r_GalleryImage>("getGalleryImageByCodiceUnivoco"); },
+         [this] { openSection("D"); }, "Gallery/myGalleryViewer_mc", "Gallery_Viewer_Item"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.call);
+        launchToHome();
+        // The bonuses open from the set-up, whose own call must not be the one refused.
+        if (refused.call == "getBonusPerUtenteConnesso") {
+            openSection("A");
+            tap("Gioca/check_mc[0]", 100);
+            tap("Gioca/registrati_mc", 3500);
+        }
+        const std::size_t asked = gateway.calls(refused.call).size();
+        refused.refuse();
+        refused.open();
+        expectToldAndAskedToLogIn();
+        EXPECT_EQ(gateway.calls(refused.call).size(), asked + 1);
+        logIn(secret);
+        expectQuiet();
+        EXPECT_EQ(gateway.calls(refused.call).size(), asked + 2);
+        EXPECT_FALSE(shown(refused.list + "/fallito_mc"));
+        EXPECT_TRUE(shown(refused.row));
+        snapshot("login-again-" + refused.call);
+    }
 }
 
 /// The device's own account, which has no password that a login could take.
