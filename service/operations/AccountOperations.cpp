@@ -126,6 +126,8 @@ void saveProfile(Context& context, std::string_view account, const Profile& prof
     // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
     const std::string nicknameKey = folded(nickname);
     checkNicknameFree(context, account, nicknameKey, nickname);
+    // Checked after the look, so that a nickname that a hidden mark makes like another's is told to be taken.
+    if (hidesAMark(nickname)) throw Refusal{errors::invalidData};
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
         throw Refusal{errors::emailTaken};
     }
