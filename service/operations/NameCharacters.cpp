@@ -1,14 +1,13 @@
 #include "service/operations/NameCharacters.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/uniset.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "service/storage/Unicode.h"
 
@@ -58,37 +57,46 @@ bool showsNothing(UChar32 point) {
     return ublock_getCode(point) == UBLOCK_MUSICAL_SYMBOLS;
 }
 
-icu::UnicodeSet frozenSet(const char16_t* pattern) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeSet set(icu::UnicodeString(pattern), status);
-    check(status);
-    set.freeze();
-    return set;
+/// The emoji that joiners and tags draw: the recommended sequences, whose list ICU carries.
+bool isJoinedEmoji(const char16_t* units, std::int32_t length) {
+    return u_stringHasBinaryProperty(units, length, UCHAR_RGI_EMOJI_ZWJ_SEQUENCE) != 0 ||
+           u_stringHasBinaryProperty(units, length, UCHAR_RGI_EMOJI_TAG_SEQUENCE) != 0;
 }
 
-/// The emoji that joiners and tags draw: the recommended sequences, whose list ICU carries. A frozen set is only
-/// read, which any thread may do.
-const icu::UnicodeSet& joinedEmoji() {
-    static const icu::UnicodeSet sequences = frozenSet(u"[[:RGI_Emoji_ZWJ_Sequence:][:RGI_Emoji_Tag_Sequence:]]");
-    return sequences;
-}
+/// Whether the joiner or the tag at a place is part of a recommended sequence of joined emoji or of a flag of tags.
+/// Such a sequence is one character as a reader counts them, and one that ICU's list holds whole.
+class JoinedEmoji {
+public:
+    explicit JoinedEmoji(const icu::UnicodeString& text) : text_(text) {}
 
-/// For each unit of the text, whether it belongs to a recommended sequence of joined emoji or to a flag of tags.
-std::vector<bool> inJoinedEmoji(const icu::UnicodeString& text) {
-    std::vector<bool> joined(static_cast<std::size_t>(text.length()), false);
-    const char16_t* units = text.getBuffer();
-    for (std::int32_t at = 0; at < text.length();) {
-        // The sequences hold no single characters, so what spans holds only whole sequences.
-        const std::int32_t length = joinedEmoji().span(units + at, text.length() - at, USET_SPAN_SIMPLE);
-        if (length == 0) {
-            at = text.moveIndex32(at, 1);
-            continue;
+    /// For places that come in order, as the text is read.
+    bool at(std::int32_t at) {
+        if (!characters_) {
+            UErrorCode status = U_ZERO_ERROR;
+            characters_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+            check(status);
+            characters_->setText(text_);
+            end_ = characters_->first();
         }
-        std::fill_n(joined.begin() + at, length, true);
-        at += length;
+        if (end_ <= at) {
+            while (end_ <= at) {
+                start_ = end_;
+                end_ = characters_->next();
+            }
+            joined_ = isJoinedEmoji(text_.getBuffer() + start_, end_ - start_);
+        }
+        return joined_;
     }
-    return joined;
-}
+
+private:
+    const icu::UnicodeString& text_;
+    /// Made only for a text that holds a joiner or a tag, which few do.
+    std::unique_ptr<icu::BreakIterator> characters_;
+    /// The character that the last place asked for is in, and whether it is such a sequence.
+    std::int32_t start_ = 0;
+    std::int32_t end_ = 0;
+    bool joined_ = false;
+};
 
 UChar32 before(const icu::UnicodeString& text, std::int32_t at) {
     return at == 0 ? U_SENTINEL : text.char32At(text.moveIndex32(at, -1));
@@ -116,10 +124,14 @@ bool joinsInContext(const icu::UnicodeString& text, std::int32_t at) {
            (rightType == U_JT_RIGHT_JOINING || rightType == U_JT_DUAL_JOINING);
 }
 
-bool isShown(const icu::UnicodeString& text, std::int32_t at, const std::vector<bool>& joined) {
-    if (joined[static_cast<std::size_t>(at)]) return true;
+bool isTag(UChar32 point) {
+    return ublock_getCode(point) == UBLOCK_TAGS;
+}
+
+bool isShown(const icu::UnicodeString& text, std::int32_t at, JoinedEmoji& joinedEmoji) {
     const UChar32 point = text.char32At(at);
-    if (point == nonJoiner || point == joiner) return joinsInContext(text, at);
+    if (point == nonJoiner || point == joiner) return joinsInContext(text, at) || joinedEmoji.at(at);
+    if (isTag(point)) return joinedEmoji.at(at);
     // A style chooses how the emoji just before it is drawn.
     if (point == textStyle || point == emojiStyle) return has(before(text, at), UCHAR_EMOJI);
     return !isHidden(point) && !showsNothing(point);
@@ -153,9 +165,9 @@ bool marksShow(const icu::UnicodeString& text) {
 
 bool showsWhatItSays(std::string_view name) {
     const icu::UnicodeString text = unicode(name);
-    const std::vector<bool> joined = inJoinedEmoji(text);
+    JoinedEmoji joinedEmoji(text);
     for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
-        if (!isShown(text, at, joined)) return false;
+        if (!isShown(text, at, joinedEmoji)) return false;
     }
     return marksShow(text);
 }
