@@ -85,6 +85,10 @@ BENCHMARK_CAPTURE(taken, later, false, longName)
     ->Arg(40'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(taken, marks, false, manyMarks)
+    ->Name("names/taken/marks")
+    ->Arg(10'000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(taken, first, true, std::string("Barbagianni"))
     ->Name("names/taken/first")
     ->Arg(10'000)
