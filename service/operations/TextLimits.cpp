@@ -36,9 +36,8 @@ bool fits(std::string_view text, TextKind kind) {
     // Counting characters is only right once the text is known to be UTF-8.
     if (!questions::isUtf8(text) || characterCount(text) > longestText(kind)) return false;
     if (!isShownToOthers(kind)) return true;
-    // What others see of a nickname is what is kept of it. Whether its marks hide is asked once it is known not to
-    // look like another's, which says more.
-    if (kind == TextKind::Nickname) return showsWhatItSays(keptNickname(text));
+    // A nickname's are asked where it is saved, which knows whether its account holds it already.
+    if (kind == TextKind::Nickname) return true;
     return showsWhatItSays(text) && !hidesAMark(text);
 }
 
