@@ -45,14 +45,17 @@ bool isHidden(UChar32 point) {
 }
 
 /// Characters that draw nothing, or nothing of their own, though Unicode counts them neither as formats nor as
-/// ignorable: those of the scripts that are out of use and left out of identifiers (UTS #31, as the Khitan filler),
-/// the stand-in for an object that is not there (the only character that breaks lines as such an object does), and
-/// musical notation, whose null notehead is blank and whose other signs only stand on a staff.
+/// ignorable: the marks of the scripts that are out of use and left out of identifiers (UTS #31), as the Khitan
+/// filler, which fonts seldom carry and which on a letter of another script show nothing; the stand-in for an object
+/// that is not there (the only character that breaks lines as such an object does); and musical notation, whose null
+/// notehead is blank and whose other signs only stand on a staff.
 bool showsNothing(UChar32 point) {
-    UErrorCode status = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(point, &status);
-    check(status);
-    if (uscript_getUsage(script) == USCRIPT_USAGE_EXCLUDED) return true;
+    if ((U_GET_GC_MASK(point) & U_GC_M_MASK) != 0) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(point, &status);
+        check(status);
+        if (uscript_getUsage(script) == USCRIPT_USAGE_EXCLUDED) return true;
+    }
     if (u_getIntPropertyValue(point, UCHAR_LINE_BREAK) == U_LB_CONTINGENT_BREAK) return true;
     return ublock_getCode(point) == UBLOCK_MUSICAL_SYMBOLS;
 }

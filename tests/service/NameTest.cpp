@@ -53,6 +53,7 @@ const Row rows[] = {
     {"a null notehead", "Gu\U0001D159fo", both, "dati_non_validi"},
     {"the Khitan filler", "Gu\U00016FE4fo", both, "dati_non_validi"},
     {"the object stand-in", "Gu\uFFFCfo", both, "dati_non_validi"},
+    {"letters of a script out of use", "\U00010330\U00010331", both, ""},
     // Marks
     {"40 acute accents on one letter", "Gufo" + repeated("\u0301", 40), both, "dati_non_validi"},
     {"an accent twice", "Gufe\u0301\u0301", both, "dati_non_validi"},
