@@ -21,15 +21,18 @@ std::string repeated(std::string_view text, std::size_t times) {
     return result;
 }
 
-/// Nicknames of the longest kind, 200 or 201 characters, that pass every rule.
-const std::string longName = repeated("Barbagianni ", 17).substr(0, 201);
-const std::string manyMarks = repeated("e\u0300\u0301\u0302\u0303", 40);
-const std::string manyEmoji = repeated("\U0001F469\U0001F3FD\u200D\U0001F4BB", 50);
+/// Names of the longest kind, of 100 characters, that pass every rule; and a nickname, of 201.
+const std::string longName = repeated("Barbagianni ", 9).substr(0, 100);
+const std::string manyMarks = repeated("e\u0300\u0301\u0302\u0303", 20);
+const std::string manyEmoji = repeated("\U0001F469\U0001F3FD\u200D\U0001F4BB", 25);
+const std::string longNickname = repeated("Barbagianni ", 17).substr(0, 201);
+const std::string nicknameOfMarks = repeated("e\u0300\u0301\u0302\u0303", 40);
 
-void fits(benchmark::State& state, const std::string& nickname) {
-    const amf::Value text{nickname};
+/// The check of a first name, which the rules of a nickname share.
+void fits(benchmark::State& state, const std::string& name) {
+    const amf::Value text{name};
     for (auto _ : state) {
-        if (!service::textsFit(text, TextKind::Nickname)) state.SkipWithError("refused");
+        if (!service::textsFit(text, TextKind::Name)) state.SkipWithError("refused");
     }
 }
 
@@ -79,13 +82,13 @@ void taken(benchmark::State& state, bool first, const std::string& nickname) {
     }
 }
 
-BENCHMARK_CAPTURE(taken, later, false, longName)
+BENCHMARK_CAPTURE(taken, later, false, longNickname)
     ->Name("names/taken/later")
     ->Arg(10'000)
     ->Arg(40'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(taken, marks, false, manyMarks)
+BENCHMARK_CAPTURE(taken, marks, false, nicknameOfMarks)
     ->Name("names/taken/marks")
     ->Arg(10'000)
     ->Unit(benchmark::kMicrosecond);
