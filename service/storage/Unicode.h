@@ -3,6 +3,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utypes.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
