@@ -3,6 +3,7 @@
 #include "api/vo/User.h"
 #include "platform/Letters.h"
 #include "service/Text.h"
+#include "service/operations/NameCharacters.h"
 #include "service/operations/Operation.h"
 #include "service/sample/Towns.h"
 #include "service/storage/Accounts.h"
@@ -108,15 +109,19 @@ void checkFilled(const Profile& profile) {
     }
 }
 
-/// A nickname is taken when another account holds one that looks like it. The one that an account holds stays its
-/// own in any capitals, even where another's, given before looks were compared, looks the same.
-void checkNicknameFree(Context& context, std::string_view account, std::string_view nicknameKey,
-                       std::string_view nickname) {
+/// A nickname must show what it says, and is taken when another account holds one that looks like it. The one that an
+/// account holds stays its own in any capitals, even where another's, given before looks were compared, looks the
+/// same, or where it holds what is no longer let in: the profile sends it back with every save.
+void checkNickname(Context& context, std::string_view account, std::string_view nicknameKey,
+                   std::string_view nickname) {
     if (context.database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname_key = ?", account, nicknameKey)
             .next()) {
         return;
     }
+    if (!showsWhatItSays(nickname)) throw Refusal{errors::invalidData};
     if (context.nicknames.heldByAnother(context.database, nickname, account)) throw Refusal{errors::nicknameTaken};
+    // After the look, so that a nickname that a hidden mark makes like another's is told to be taken.
+    if (hidesAMark(nickname)) throw Refusal{errors::invalidData};
 }
 
 void saveProfile(Context& context, std::string_view account, const Profile& profile, std::string_view passwordHash) {
@@ -125,7 +130,7 @@ void saveProfile(Context& context, std::string_view account, const Profile& prof
     const std::string_view nickname = keptNickname(profile.nickname);
     // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
     const std::string nicknameKey = folded(nickname);
-    checkNicknameFree(context, account, nicknameKey, nickname);
+    checkNickname(context, account, nicknameKey, nickname);
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
         throw Refusal{errors::emailTaken};
     }
