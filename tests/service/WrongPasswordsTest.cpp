@@ -208,6 +208,21 @@ TEST_F(Login, AnAddressThatLeavesItsAccountMeanwhileGivesItsPlaceBack) {
     EXPECT_EQ(passwordsChecked(), checksBefore) << "the password of the address's former account was checked";
 }
 
+TEST_F(Login, AMadeUpAddressPushesNoAccountOutOfAFullRecord) {
+    ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
+                                           0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
+              "");
+    for (std::size_t guess = 1; guess < WrongPasswords::mostInWindow; ++guess)
+        ASSERT_EQ(logIn("ada@posta.example", "sbagliata"), "username_password_non_valida");
+    // Tried later than Ada's address, as if by other accounts.
+    fillWithOpenOnes(record, 0, start);
+    addressesWhenLetGo = record.addresses();
+
+    EXPECT_EQ(logIn("nessuno@posta.example", "sbagliata"), "username_password_non_valida");
+    EXPECT_EQ(logIn("ada@posta.example", "sbagliata"), "username_password_non_valida");
+    EXPECT_EQ(logIn("ada@posta.example", "segretissima"), "username_password_non_valida") << "Ada's tries were let go";
+}
+
 TEST_F(Login, MadeUpAddressesBeyondTheBoundLeaveAGuessedAccountLocked) {
     ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
                                            0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
