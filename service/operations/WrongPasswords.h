@@ -16,7 +16,8 @@ namespace quorvo::service {
 
 /// The wrong passwords lately given for each address of an account, which bound how fast anybody can guess one. Each
 /// try costs the same however many addresses are held. Beyond a bound the address tried least lately is let go, but
-/// one that is locked now only once every address held is locked. Safe on any thread.
+/// one that had its share when last tried only once every address held had: the one whose lock ends first, so that an
+/// address locked now is the last to go. Safe on any thread.
 class WrongPasswords {
 public:
     static constexpr std::size_t mostInWindow = 10;
