@@ -67,6 +67,7 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
     beast::flat_buffer received;
     // Once it has, the parser may have taken it from the buffer.
     bool requestLineEnded = false;
+    // What the parser has taken so far, for the bound on the head.
     std::size_t taken = 0;
     // Before the parser has the whole head, the bytes in the buffer are those that it has not taken yet.
     while (!parser.is_done()) {

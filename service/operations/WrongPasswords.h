@@ -15,8 +15,8 @@
 namespace quorvo::service {
 
 /// The wrong passwords lately given for each address of an account, which bound how fast anybody can guess one. Each
-/// try costs the same however many addresses are held. Beyond a bound the address tried least lately is let go, but
-/// one that had its share when last tried only once every address held had: the one whose lock ends first, so that an
+/// try costs the same however many addresses are held. Beyond a bound the address tried least lately is let go; those
+/// that had their share when last tried go only once no other is left, the one whose lock ends first first, so that an
 /// address locked now is the last to go. Safe on any thread.
 class WrongPasswords {
 public:
