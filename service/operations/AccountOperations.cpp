@@ -53,20 +53,27 @@ auto onSteadyHash(Context& context, std::string_view account, Check check) {
     }
 }
 
+/// The id of the account that an address names, or "" for none.
+std::string accountOfAddress(Database& database, const std::string& address) {
+    Query row = database.query("SELECT id FROM accounts WHERE email_key = ?", address);
+    return row.next() ? row.text(0) : "";
+}
+
 /// The id of the account of an address, when the password is its own. The try is counted as wrong before the
 /// password is checked and forgotten with the rest if it is right, so that however many come at once no more are
-/// checked than the window allows; the record of tries is used only while the database is let go.
+/// checked than the window allows; the record of tries is used only while the database is let go. Only addresses of
+/// accounts are counted, so that made-up ones never push those of accounts out of the record.
 std::optional<std::string> accountOfPassword(Context& context, const std::string& address, std::string_view password) {
+    if (accountOfAddress(context.database, address).empty()) return std::nullopt;
     WrongPasswords& wrongPasswords = context.wrongPasswords;
     const std::optional<WrongPasswords::Try> attempt =
         context.apart([&] { return wrongPasswords.take(address, context.now); });
     if (!attempt) return std::nullopt;
-    std::string id;
-    {
-        // Closed before the check runs aside.
-        Query row = context.database.query("SELECT id FROM accounts WHERE email_key = ?", address);
-        if (!row.next()) return std::nullopt;
-        id = row.text(0);
+    // The address may have left its account while the database was let go.
+    const std::string id = accountOfAddress(context.database, address);
+    if (id.empty()) {
+        context.aside([&] { wrongPasswords.giveBack(*attempt); });
+        return std::nullopt;
     }
     const bool matches = onSteadyHash(context, id, [&](const std::string& hash) {
         bool right = false;
