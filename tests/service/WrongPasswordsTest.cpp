@@ -154,6 +154,13 @@ struct Login : testing::Test {
         }
     }
 
+    /// The account whose password the tests guess: "segretissima".
+    void registerAda() {
+        ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0,
+                                               "Verona", 0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
+                  "");
+    }
+
     std::string logIn(const std::string& email, const std::string& password) {
         return run("loginUserTemporaneo", toValues(email, password, ""));
     }
@@ -177,9 +184,7 @@ struct Login : testing::Test {
 };
 
 TEST_F(Login, UsesTheRecordOfWrongPasswordsOnlyWhileTheDatabaseIsLetGo) {
-    ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
-                                           0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
-              "");
+    ASSERT_NO_FATAL_FAILURE(registerAda());
     struct Row {
         const char* email;
         const char* password;
@@ -198,9 +203,7 @@ TEST_F(Login, UsesTheRecordOfWrongPasswordsOnlyWhileTheDatabaseIsLetGo) {
 }
 
 TEST_F(Login, AnAddressThatLeavesItsAccountMeanwhileGivesItsPlaceBack) {
-    ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
-                                           0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
-              "");
+    ASSERT_NO_FATAL_FAILURE(registerAda());
     meanwhile = [this] { database.run("UPDATE accounts SET email_key = 'ada@altrove.example'"); };
     const std::uint64_t checksBefore = passwordsChecked();
     EXPECT_EQ(logIn("ada@posta.example", "segretissima"), "username_password_non_valida");
@@ -209,9 +212,7 @@ TEST_F(Login, AnAddressThatLeavesItsAccountMeanwhileGivesItsPlaceBack) {
 }
 
 TEST_F(Login, AMadeUpAddressPushesNoAccountOutOfAFullRecord) {
-    ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
-                                           0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
-              "");
+    ASSERT_NO_FATAL_FAILURE(registerAda());
     for (std::size_t guess = 1; guess < WrongPasswords::mostInWindow; ++guess)
         ASSERT_EQ(logIn("ada@posta.example", "sbagliata"), "username_password_non_valida");
     // Tried later than Ada's address, as if by other accounts.
@@ -224,9 +225,7 @@ TEST_F(Login, AMadeUpAddressPushesNoAccountOutOfAFullRecord) {
 }
 
 TEST_F(Login, MadeUpAddressesBeyondTheBoundLeaveAGuessedAccountLocked) {
-    ASSERT_EQ(run("registraUser", toValues("ada@posta.example", "segretissima", "Ada", "Prova", "Ada", 0.0, "Verona",
-                                           0.0, 0.0, "banco", "+000123", 2.0, "", "", "")),
-              "");
+    ASSERT_NO_FATAL_FAILURE(registerAda());
     for (std::size_t guess = 0; guess < WrongPasswords::mostInWindow; ++guess)
         ASSERT_EQ(logIn("ada@posta.example", "sbagliata"), "username_password_non_valida");
     for (std::size_t number = 0; number <= WrongPasswords::mostAddresses; ++number)
