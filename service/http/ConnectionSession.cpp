@@ -58,6 +58,8 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
     beast::flat_buffer received;
     // Once it has, the parser may have taken it from the buffer.
     bool requestLineEnded = false;
+    // What the parser has taken so far, for the bound on the head.
+    std::size_t taken = 0;
     // Before the parser has the whole head, the bytes in the buffer are those that it has not taken yet.
     while (!parser.is_done()) {
         const std::size_t piece = parser.is_header_done() ? bodyPiece : headPiece;
@@ -68,13 +70,14 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
         if (!hadHead) {
             const auto bytes = received.cdata();
             const std::string_view unended(static_cast<const char*>(bytes.data()), bytes.size());
-            if (const int refusal = requestRules::refuseUnended(unended, requestLineEnded)) co_return refusal;
+            if (const int refusal = requestRules::refuseUnended(unended, requestLineEnded, taken)) co_return refusal;
             requestLineEnded = requestLineEnded || unended.find("\r\n") != std::string_view::npos;
         }
         while (received.size() > 0 && !parser.is_done()) {
             beast::error_code failure;
             const std::size_t used = parser.put(received.cdata(), failure);
             received.consume(used);
+            taken += used;
             if (failure == http::error::need_more) break;
             if (failure) co_return statusFor(failure);
             if (used == 0) break;
@@ -87,6 +90,7 @@ asio::awaitable<std::optional<int>> readRequest(beast::tcp_stream& stream, Reque
             .target = head.target(),
             .version = static_cast<int>(head.version()),
             .hosts = head.count(http::field::host),
+            .host = head[http::field::host],
             .transferCoded = head.count(http::field::transfer_encoding) > 0,
         });
         if (admission.refusal) co_return admission.refusal;

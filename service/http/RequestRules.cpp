@@ -1,5 +1,6 @@
 #include "service/http/RequestRules.h"
 
+#include <boost/url/parse.hpp>
 #include <optional>
 
 namespace quorvo::service::requestRules {
@@ -30,9 +31,16 @@ std::optional<std::string> decoded(std::string_view path) {
     return plain;
 }
 
+/// Whether the Host field names a host as a URI does, with perhaps a port: `uri-host [ ":" port ]`. An authority
+/// without its user.
+bool namesAHost(std::string_view host) {
+    const auto authority = boost::urls::parse_authority(host);
+    return authority && !authority->has_userinfo();
+}
+
 }  // namespace
 
-int refuseUnended(std::string_view received, bool requestLineEnded) {
+int refuseUnended(std::string_view received, bool requestLineEnded, std::size_t taken) {
     // The same limit whether the line came whole or in pieces: its CR does not count.
     const std::size_t firstLineEnd = received.find('\n');
     if (!requestLineEnded &&
@@ -46,6 +54,8 @@ int refuseUnended(std::string_view received, bool requestLineEnded) {
     for (std::size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {
         if (at == 0 || head[at - 1] != '\r') return 400;
     }
+    // The parser bounds only what follows the request line, which it takes first.
+    if (taken + (headEnd == std::string_view::npos ? received.size() : headEnd + 4) > largestHead) return 431;
     return 0;
 }
 
@@ -54,6 +64,7 @@ Admission admit(const Head& head) {
     // Exactly one Host, so that no two readers of the request may take it for different hosts.
     if (head.version == 11 && head.hosts != 1) return {.refusal = 400};
     if (head.hosts > 1) return {.refusal = 400};
+    if (head.hosts == 1 && !namesAHost(head.host)) return {.refusal = 400};
     if (!head.target.starts_with('/')) return {.refusal = 400};
     std::optional<std::string> path = decoded(head.target.substr(0, head.target.find('?')));
     if (!path) return {.refusal = 400};

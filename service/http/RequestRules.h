@@ -17,8 +17,9 @@ constexpr std::size_t longestPath = 256;
 
 /// For the bytes of a head that has not ended yet, perhaps with some of the body behind it, and once the request line
 /// has ended only those after it: the status that refuses them, or 0. The parser would wait for the blank line of
-/// CRLFs for ever, or until the head is too large.
-int refuseUnended(std::string_view received, bool requestLineEnded);
+/// CRLFs for ever, or until the head is too large. `taken` counts the bytes of the head before `received` that the
+/// parser has already taken.
+int refuseUnended(std::string_view received, bool requestLineEnded, std::size_t taken);
 
 /// The parts of a whole head that the routes need or that refuse it.
 struct Head {
@@ -27,6 +28,8 @@ struct Head {
     /// 10 or 11 for HTTP/1.0 or HTTP/1.1.
     int version = 11;
     std::size_t hosts = 0;
+    /// The value of the Host field, when there is one.
+    std::string_view host;
     bool transferCoded = false;
 };
 

@@ -3,6 +3,7 @@
 #include "api/vo/User.h"
 #include "platform/Letters.h"
 #include "service/Text.h"
+#include "service/operations/NameCharacters.h"
 #include "service/operations/Operation.h"
 #include "service/sample/Towns.h"
 #include "service/storage/Accounts.h"
@@ -52,20 +53,27 @@ auto onSteadyHash(Context& context, std::string_view account, Check check) {
     }
 }
 
+/// The id of the account that an address names, or "" for none.
+std::string accountOfAddress(Database& database, const std::string& address) {
+    Query row = database.query("SELECT id FROM accounts WHERE email_key = ?", address);
+    return row.next() ? row.text(0) : "";
+}
+
 /// The id of the account of an address, when the password is its own. The try is counted as wrong before the
 /// password is checked and forgotten with the rest if it is right, so that however many come at once no more are
-/// checked than the window allows; the record of tries is used only while the database is let go.
+/// checked than the window allows; the record of tries is used only while the database is let go. Only addresses of
+/// accounts are counted, so that made-up ones never push those of accounts out of the record.
 std::optional<std::string> accountOfPassword(Context& context, const std::string& address, std::string_view password) {
+    if (accountOfAddress(context.database, address).empty()) return std::nullopt;
     WrongPasswords& wrongPasswords = context.wrongPasswords;
     const std::optional<WrongPasswords::Try> attempt =
         context.apart([&] { return wrongPasswords.take(address, context.now); });
     if (!attempt) return std::nullopt;
-    std::string id;
-    {
-        // Closed before the check runs aside.
-        Query row = context.database.query("SELECT id FROM accounts WHERE email_key = ?", address);
-        if (!row.next()) return std::nullopt;
-        id = row.text(0);
+    // The address may have left its account while the database was let go.
+    const std::string id = accountOfAddress(context.database, address);
+    if (id.empty()) {
+        context.aside([&] { wrongPasswords.giveBack(*attempt); });
+        return std::nullopt;
     }
     const bool matches = onSteadyHash(context, id, [&](const std::string& hash) {
         bool right = false;
@@ -108,15 +116,19 @@ void checkFilled(const Profile& profile) {
     }
 }
 
-/// A nickname is taken when another account holds one that looks like it. The one that an account holds stays its
-/// own in any capitals, even where another's, given before looks were compared, looks the same.
-void checkNicknameFree(Context& context, std::string_view account, std::string_view nicknameKey,
-                       std::string_view nickname) {
+/// A nickname must show what it says, and is taken when another account holds one that looks like it. The one that an
+/// account holds stays its own in any capitals, even where another's, given before looks were compared, looks the
+/// same, or where it holds what is no longer let in: the profile sends it back with every save.
+void checkNickname(Context& context, std::string_view account, std::string_view nicknameKey,
+                   std::string_view nickname) {
     if (context.database.query("SELECT 1 FROM accounts WHERE id = ? AND nickname_key = ?", account, nicknameKey)
             .next()) {
         return;
     }
+    if (!showsWhatItSays(nickname)) throw Refusal{errors::invalidData};
     if (context.nicknames.heldByAnother(context.database, nickname, account)) throw Refusal{errors::nicknameTaken};
+    // After the look, so that a nickname that a hidden mark makes like another's is told to be taken.
+    if (hidesAMark(nickname)) throw Refusal{errors::invalidData};
 }
 
 void saveProfile(Context& context, std::string_view account, const Profile& profile, std::string_view passwordHash) {
@@ -125,7 +137,7 @@ void saveProfile(Context& context, std::string_view account, const Profile& prof
     const std::string_view nickname = keptNickname(profile.nickname);
     // A nickname that looks like another's is refused before it is written, so no two accounts come to share this key.
     const std::string nicknameKey = folded(nickname);
-    checkNicknameFree(context, account, nicknameKey, nickname);
+    checkNickname(context, account, nicknameKey, nickname);
     if (database.query("SELECT 1 FROM accounts WHERE email_key = ? AND id != ?", emailKey, account).next()) {
         throw Refusal{errors::emailTaken};
     }

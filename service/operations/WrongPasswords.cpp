@@ -18,10 +18,6 @@ void WrongPasswords::Tries::dropOld(Instant now) {
 }
 
 void WrongPasswords::Tries::add(Instant moment) {
-    if (count == moments.size()) {
-        std::copy(moments.begin() + 1, moments.end(), moments.begin());
-        --count;
-    }
     // Calls that began at once may come in either order.
     std::size_t at = count;
     for (; at > 0 && moments[at - 1] > moment.ms; --at) moments[at] = moments[at - 1];
@@ -39,11 +35,23 @@ void WrongPasswords::Tries::remove(Instant moment) {
 
 std::optional<WrongPasswords::Try> WrongPasswords::take(const std::string& address, Instant now) {
     const std::scoped_lock lock(mutex_);
-    Tries& tries = touch(address);
-    tries.dropOld(now);
-    if (tries.count >= mostInWindow) return std::nullopt;
-    tries.add(now);
-    return Try{.address = address, .moment = now, .era = tries.era};
+    Held::iterator tries;
+    if (const auto found = index_.find(address); found != index_.end()) {
+        tries = found->second;
+    } else {
+        makeRoom();
+        tries = open_.insert(open_.end(), Tries{.address = address, .era = nextEra_++});
+        index_.emplace(tries->address, tries);
+    }
+    const bool wasLocked = tries->lock.is_linked();
+    if (wasLocked) {
+        if (now.ms < tries->lockEnds()) return std::nullopt;
+        locks_.erase(locks_.iterator_to(*tries));
+    }
+    tries->dropOld(now);
+    tries->add(now);
+    place(tries, wasLocked);
+    return Try{.address = address, .moment = now, .era = tries->era};
 }
 
 void WrongPasswords::forget(const std::string& address) {
@@ -56,29 +64,43 @@ void WrongPasswords::giveBack(const Try& attempt) {
     const auto found = index_.find(attempt.address);
     // Forgotten or let go meanwhile, and so no longer counted.
     if (found == index_.end() || found->second->era != attempt.era) return;
-    found->second->remove(attempt.moment);
-    if (found->second->count == 0) erase(found->second);
+    const Held::iterator tries = found->second;
+    const bool wasLocked = tries->lock.is_linked();
+    if (wasLocked) locks_.erase(locks_.iterator_to(*tries));
+    tries->remove(attempt.moment);
+    place(tries, wasLocked);
+    if (tries->count == 0) erase(tries);
 }
 
 std::size_t WrongPasswords::addresses() const {
     const std::scoped_lock lock(mutex_);
-    return order_.size();
+    return open_.size() + locked_.size();
 }
 
-WrongPasswords::Tries& WrongPasswords::touch(const std::string& address) {
-    if (const auto found = index_.find(address); found != index_.end()) {
-        order_.splice(order_.end(), order_, found->second);
-        return *found->second;
+void WrongPasswords::place(Held::iterator tries, bool wasLocked) {
+    Held& from = wasLocked ? locked_ : open_;
+    if (tries->count < mostInWindow) {
+        open_.splice(open_.end(), from, tries);
+        return;
     }
-    if (order_.size() >= mostAddresses) erase(order_.begin());
-    Tries& tries = order_.emplace_back(Tries{.address = address, .era = nextEra_++});
-    index_.emplace(tries.address, std::prev(order_.end()));
-    return tries;
+    locked_.splice(locked_.end(), from, tries);
+    locks_.insert(*tries);
 }
 
-void WrongPasswords::erase(Order::iterator tries) {
+void WrongPasswords::makeRoom() {
+    if (open_.size() + locked_.size() < mostAddresses) return;
+    if (!open_.empty()) {
+        erase(open_.begin());
+        return;
+    }
+    erase(index_.at(locks_.begin()->address));
+}
+
+void WrongPasswords::erase(Held::iterator tries) {
+    const bool locked = tries->lock.is_linked();
+    if (locked) locks_.erase(locks_.iterator_to(*tries));
     index_.erase(tries->address);
-    order_.erase(tries);
+    (locked ? locked_ : open_).erase(tries);
 }
 
 }  // namespace quorvo::service

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/intrusive/set.hpp>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -13,8 +14,10 @@
 
 namespace quorvo::service {
 
-/// The wrong passwords lately given for each address, which bound how fast anybody can guess one. Each try costs the
-/// same however many addresses are held, and those tried least lately are let go beyond a bound. Safe on any thread.
+/// The wrong passwords lately given for each address of an account, which bound how fast anybody can guess one. Each
+/// try costs the same however many addresses are held. Beyond a bound the address tried least lately is let go; those
+/// that had their share when last tried go only once no other is left, the one whose lock ends first first, so that an
+/// address locked now is the last to go. Safe on any thread.
 class WrongPasswords {
 public:
     static constexpr std::size_t mostInWindow = 10;
@@ -38,7 +41,8 @@ public:
     std::optional<Try> take(const std::string& address, Instant now);
     /// The right password was given: the wrong ones of the address are forgotten.
     void forget(const std::string& address);
-    /// The try came to no verdict, and counts for nothing.
+    /// The try came to no verdict, or the address has no account: it counts for nothing, and an address left without
+    /// tries gives its place back.
     void giveBack(const Try& attempt);
 
     /// How many addresses are held.
@@ -47,27 +51,47 @@ public:
 private:
     struct Tries {
         std::string address;
-        /// Oldest first; only the latest few can decide.
+        /// Oldest first; never more than the window allows, since a try beyond them is refused.
         std::array<std::int64_t, mostInWindow> moments{};
         std::size_t count = 0;
         std::uint64_t era = 0;
+        /// Linked while the address is locked. Its tries do not change meanwhile, since they order it among the
+        /// others.
+        boost::intrusive::set_member_hook<> lock;
 
         /// Lets go of the moments that have left the window which ends now.
         void dropOld(Instant now);
+        /// Only below the window's share.
         void add(Instant moment);
         void remove(Instant moment);
+        /// When the oldest of a full window's tries leaves it.
+        std::int64_t lockEnds() const { return moments.front() + windowMs; }
     };
-    /// Least lately tried first.
-    using Order = std::list<Tries>;
+    using Held = std::list<Tries>;
+    struct LockEndsSooner {
+        bool operator()(const Tries& one, const Tries& other) const { return one.lockEnds() < other.lockEnds(); }
+    };
+    using Locks = boost::intrusive::multiset<
+        Tries, boost::intrusive::member_hook<Tries, boost::intrusive::set_member_hook<>, &Tries::lock>,
+        boost::intrusive::compare<LockEndsSooner>>;
 
-    /// The address's tries, made the latest tried; a new one may let the least lately tried go.
-    Tries& touch(const std::string& address);
-    void erase(Order::iterator tries);
+    /// Files the address's tries, taken out of the locks, among the open or the locked ones as their count says,
+    /// as the latest tried.
+    void place(Held::iterator tries, bool wasLocked);
+    /// Lets an address go when the record is full: the least lately tried of the open ones, or when every one is
+    /// locked, the one whose lock ends first, which may have ended already.
+    void makeRoom();
+    void erase(Held::iterator tries);
 
     mutable std::mutex mutex_;
-    Order order_;
-    /// Its keys are the addresses held in `order_`, whose nodes stay where they are.
-    std::unordered_map<std::string_view, Order::iterator> index_;
+    /// Addresses with room for another try, least lately tried first.
+    Held open_;
+    /// Addresses that had their share when last tried, in no order of their own.
+    Held locked_;
+    /// Those of `locked_`, the lock that ends first first.
+    Locks locks_;
+    /// Its keys are the addresses held in the two lists, whose nodes stay where they are when moved between them.
+    std::unordered_map<std::string_view, Held::iterator> index_;
     std::uint64_t nextEra_ = 1;
 };
 

@@ -43,6 +43,10 @@ void AccountScreen::showInvalidData() {
     showAlert("Dati non validi. Controlla quello che hai scritto e riprova");
 }
 
+void AccountScreen::showUnreachable() {
+    showAlert("Servizio non raggiungibile. Riprova più tardi.");
+}
+
 void AccountScreen::startInput(QuorvoStageTextInput& input, std::string prompt, TextKind kind, Keyboard keyboard,
                                std::string_view content) {
     input.PROMPT = std::move(prompt);

@@ -31,6 +31,8 @@ protected:
     bool waitingForCall() const { return waitingForCall_; }
     /// Tells the player that the service took a text of the form for one that it does not accept.
     static void showInvalidData();
+    /// Tells the player that the call brought no reply.
+    static void showUnreachable();
     /// Slides the layout out and the wait panel in, and then lets `send` make the call.
     void waitFor(Action send);
     /// Slides the wait panel out and the layout back.

@@ -18,8 +18,10 @@ std::string storedAccountId() {
 }
 
 Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken token,
-                                          std::function<void(const Refusal&)> onResult) {
+                                          std::function<void(const Refusal&)> onResult,
+                                          std::function<void()> onUnreachable) {
     const Callback<const Refusal&> tell(listener, std::move(onResult));
+    const Callback<> unreachable(listener, std::move(onUnreachable));
     const auto store = [token, tell](const Ref<r_User_Single>& reply) {
         if (reply->failed()) return tell(reply->errorCode());
         const Ref<i_User> account = reply->account();
@@ -32,7 +34,10 @@ Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken to
         app().flushDatabase();
         tell(std::nullopt);
     };
-    return {app(), store, [tell](const Fault&) { tell(""); }};
+    return {app(), store, [tell, unreachable](const Fault& fault) {
+                if (fault.kind == Fault::Kind::Transport && unreachable.given()) return unreachable();
+                tell("");
+            }};
 }
 
 }  // namespace quorvo

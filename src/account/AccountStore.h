@@ -26,8 +26,10 @@ std::string storedAccountId();
 
 /// Hears the reply to a login, a registration or a profile save. The account it brings becomes the player's, without
 /// its password, and is written at once, also when the screen that asked has gone; `onResult` hears how the call
-/// ended for as long as `listener` lives.
+/// ended for as long as `listener` lives. When `onUnreachable` is given, it hears in its place of a call that brought
+/// no reply at all.
 Responder<r_User_Single> accountResponder(const Owner& listener, SessionToken token,
-                                          std::function<void(const Refusal&)> onResult);
+                                          std::function<void(const Refusal&)> onResult,
+                                          std::function<void()> onUnreachable = {});
 
 }  // namespace quorvo

@@ -1,5 +1,8 @@
 #include "account/Gioca_Registrati_ModificaProfilo.h"
 
+#include <array>
+
+#include "shell/Alert.h"
 #include "shell/QuorvoMobile.h"
 
 namespace quorvo {
@@ -30,16 +33,41 @@ void Gioca_Registrati_ModificaProfilo::startTesti() {
     prefill(email, user->email);
 }
 
-void Gioca_Registrati_ModificaProfilo::onCheckRegistrazione() {
-    for (const QuorvoStageTextInput* input : {&nome, &cognome, &citta, &nickname, &email, &password}) {
-        if (input->isInErrore()) return;
+std::string Gioca_Registrati_ModificaProfilo::firstObjection() const {
+    struct Required {
+        const QuorvoStageTextInput& input;
+        std::string_view missing;
+        /// While the input shows what the service refused in it.
+        std::string_view refused;
+    };
+    const std::array<Required, 6> required{{
+        {nome, "Nome obbligatorio", ""},
+        {cognome, "Cognome obbligatorio", ""},
+        {citta, "Città obbligatoria", "Città non trovata"},
+        {nickname, "Nickname obbligatorio", "Nickname già esistente"},
+        {email, "Email obbligatoria", "Email già esistente"},
+        {password, "Password obbligatoria: la solita o una nuova", ""},
+    }};
+    for (const auto& [input, missing, refused] : required) {
+        if (!input.isInErrore()) continue;
+        const bool showsRefusal = !input.PROMPT_ERROR.empty() && input.myText.text() == input.PROMPT_ERROR;
+        return std::string(showsRefusal && !refused.empty() ? refused : missing);
     }
+    return {};
+}
+
+void Gioca_Registrati_ModificaProfilo::onCheckRegistrazione() {
+    if (const std::string objection = firstObjection(); !objection.empty()) return showAlert(objection);
     waitFor([this] {
         const auto onResult = [this](const Refusal& refusal) { onResult_registraUser(refusal); };
+        const auto onUnreachable = [this] {
+            showUnreachable();
+            comeBack();
+        };
         constexpr double sesso = 0;
         app().myUser.updateAll(email.myText.text(), password.myText.text(), nome.myText.text(), cognome.myText.text(),
                                nickname.myText.text(), sesso, citta.myText.text(),
-                               accountResponder(visit_, SessionToken::Keep, onResult));
+                               accountResponder(visit_, SessionToken::Keep, onResult, onUnreachable));
     });
 }
 

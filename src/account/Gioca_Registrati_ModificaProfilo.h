@@ -15,6 +15,8 @@ public:
 
 private:
     void onCheckRegistrazione() override;
+    /// What keeps the profile from being saved, for the first input that is not filled; "" when nothing does.
+    std::string firstObjection() const;
     void onResult_registraUser(const Refusal& refusal);
     void onBackToAggiornaProfiloFromRegistrazioneOK();
 

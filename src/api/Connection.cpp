@@ -3,7 +3,6 @@
 #include "amf/Remoting.h"
 #include "api/Codec.h"
 #include "api/CredentialsHeader.h"
-#include "api/ErrorCodes.h"
 #include "api/SharedType/vo/Errore.h"
 #include "platform/Log.h"
 
@@ -35,7 +34,7 @@ Fault serviceFault(const amf::Value& body) {
 
 bool refusesCredentials(const amf::Value& body) {
     const Envelope* envelope = envelopeIn(body);
-    return envelope && envelope->failed() && envelope->errorCode() == errors::wrongCredentials;
+    return envelope && envelope->refusesCredentials();
 }
 
 Answer answerOf(const HttpResponse& response, const std::string& responseName, const amf::Class* replyType) {

@@ -60,9 +60,11 @@ void Gallery::select(const std::string& code, std::string_view title, const Clip
         show(images);
     };
     const auto onNetStatusGetGallery = [code, show](const Fault&) { show(storedGalleryImages(database(), code)); };
+    const auto askAgain = [this, code, title = std::string(title), &button] { select(code, title, button); };
     app().myGestioneFotoGallery.getGalleryImageByCodiceUnivoco(
         code, true, Gallery_Viewer::getImageWidth(), createArrayImageAlreadyDownloaded(database(), code),
-        {app(), myOnGetGalleryImage_Result, onNetStatusGetGallery}, {app(), onNetStatusGetGallery});
+        {app(), askingAgainAfterLogin(selection_, askAgain, myOnGetGalleryImage_Result), onNetStatusGetGallery},
+        {app(), onNetStatusGetGallery});
     sound_Click();
 }
 

@@ -60,7 +60,9 @@ void SocialNews::myOnStatistiche() {
         storeNews(*reply);
         show();
     };
-    app().myMobileClient.getAllSocialNews({app(), myOnGetClassifica, [failed](const Fault&) { failed(); }});
+    const auto askAgain = [this] { myOnAggiorna(); };
+    app().myMobileClient.getAllSocialNews({app(), askingAgainAfterLogin(latestDownload_, askAgain, myOnGetClassifica),
+                                           [failed](const Fault&) { failed(); }});
     sound_Click();
 }
 

@@ -6,6 +6,15 @@
 
 namespace quorvo {
 
+namespace {
+
+bool isMarked(const Rating& rating) {
+    return std::ranges::any_of(ratingCategories,
+                               [&rating](const RatingCategory& category) { return starsOf(rating, category) > 0; });
+}
+
+}  // namespace
+
 int starsOf(const Rating& rating, const RatingCategory& category) {
     return std::clamp(rating.*category.mark, 0, mostStars);
 }
@@ -39,8 +48,10 @@ void copyMarks(const Rating& from, Rating& to) {
     for (const RatingCategory& category : ratingCategories) to.*category.mark = from.*category.mark;
 }
 
-std::string voteCount(const RefList<Rating>& ratings) {
-    return std::to_string(ratings.size()) + (ratings.size() == 1 ? " Voto" : " Voti");
+std::string voteCount(const RefList<Rating>& ratings, const Ref<Rating>& own) {
+    const bool placeOnly = own && !isMarked(*own) && std::ranges::find(ratings, own) != ratings.end();
+    const std::size_t votes = ratings.size() - (placeOnly ? 1 : 0);
+    return std::to_string(votes) + (votes == 1 ? " Voto" : " Voti");
 }
 
 }  // namespace quorvo

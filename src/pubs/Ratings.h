@@ -35,7 +35,8 @@ Ref<Rating> findRating(const RefList<Rating>& ratings, const Text& userId);
 /// The same, but a user without an entry gets an empty one.
 Rating& ensureRating(RefList<Rating>& ratings, const Text& userId);
 void copyMarks(const Rating& from, Rating& to);
-/// "1 Voto", "3 Voti"
-std::string voteCount(const RefList<Rating>& ratings);
+/// "1 Voto", "3 Voti": the entries that the service holds. The player's own entry, `own`, is left out while it has no
+/// mark, for it only keeps the place of a vote that the player has not cast.
+std::string voteCount(const RefList<Rating>& ratings, const Ref<Rating>& own);
 
 }  // namespace quorvo

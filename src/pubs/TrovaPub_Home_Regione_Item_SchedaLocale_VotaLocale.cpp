@@ -64,7 +64,7 @@ void VotaLocale::onVotoRifiutato(const std::string& code) {
 
 void VotaLocale::refreshMediaLocale() {
     const RefList<Rating>& ratings = pub().myGestionale_locali_statistiche;
-    voti_txt.setText(voteCount(ratings));
+    voti_txt.setText(voteCount(ratings, player_ ? findRating(ratings, player_->Id) : nullptr));
     for (const Line& line : lines_) line.average.setFrame(averageStars(ratings, line.category) + 1);
 }
 

@@ -20,6 +20,11 @@ SelezionaSettimana::ClassificheMobileSettimanali_SelezionaSettimana(Layout layou
 }
 
 void SelezionaSettimana::start() {
+    askWeeks();
+    sound_Click();
+}
+
+void SelezionaSettimana::askWeeks() {
     myViewer_mc.removeChildren();
     request_.renew();
     const auto choose = [this](const Ref<r_ListaClassificheSettimanaliMobile>& reply) {
@@ -31,8 +36,10 @@ void SelezionaSettimana::start() {
         myRecord = reply->result.front();
         onClick();
     };
-    app().myMobileClient.getListaClassificheSettimanali({request_, choose, [this](const Fault&) { failed(); }});
-    sound_Click();
+    app().myMobileClient.getListaClassificheSettimanali({request_,
+                                                         askingAgainAfterLogin(
+                                                             request_, [this] { askWeeks(); }, choose),
+                                                         [this](const Fault&) { failed(); }});
 }
 
 void SelezionaSettimana::refreshClick() const {

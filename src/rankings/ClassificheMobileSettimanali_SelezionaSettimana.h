@@ -21,6 +21,8 @@ public:
     Signal<> failed;
 
 private:
+    void askWeeks();
+
     Clip& myViewer_mc;
     Ref<i_ListaClassificheSettimanaliMobile> myRecord;
     Owner request_;

@@ -35,27 +35,33 @@ void WeeklyPanel::clearList() {
     startLoading(myViewer_mc);
 }
 
-void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, OnReply onReply) {
+void WeeklyPanel::askRanking(bool solo_preferiti, int categoria, const OnReply& onReply) {
     clearList();
     const auto& week = *mySelezionaSettimana.week();
-    app().myMobileClient.getClassificaSettimanale(1, rowsAsked, week.dal, week.al, solo_preferiti, orderByPoints,
-                                                  categoria, packCode,
-                                                  {listRequest_, std::move(onReply), failedIn(myViewer_mc)});
+    const auto askAgain = [this, solo_preferiti, categoria, onReply] {
+        askRanking(solo_preferiti, categoria, onReply);
+    };
+    app().myMobileClient.getClassificaSettimanale(
+        1, rowsAsked, week.dal, week.al, solo_preferiti, orderByPoints, categoria, packCode,
+        {listRequest_, askingAgainAfterLogin(listRequest_, askAgain, onReply), failedIn(myViewer_mc)});
 }
 
-void WeeklyPanel::askPosition(Callback<const r_ClassificaMobileSingle&> first, Callback<const Fault&> failed) {
+void WeeklyPanel::askPosition(const Callback<const r_ClassificaMobileSingle&>& first,
+                              const Callback<const Fault&>& failed, std::function<void()> askAgain) {
     positionRequest_.renew();
-    const auto arrived = [this, first = std::move(first)](const Reply& reply) {
+    if (!askAgain) askAgain = [this, first, failed] { askPosition(first, failed); };
+    const auto arrived = [this, first](const Reply& reply) {
         first(*reply);
         tuaPosizioneAttuale_mc.setData(reply);
     };
-    const auto lost = [this, failed = std::move(failed)](const Fault& fault) {
+    const auto lost = [this, failed](const Fault& fault) {
         failed(fault);
         tuaPosizioneAttuale_mc.caricamentoFallito();
     };
     const auto& week = *mySelezionaSettimana.week();
-    app().myMobileClient.getPosizioneInClassificaSettimanale(week.dal, week.al, packCode,
-                                                             {positionRequest_, arrived, lost});
+    app().myMobileClient.getPosizioneInClassificaSettimanale(
+        week.dal, week.al, packCode,
+        {positionRequest_, askingAgainAfterLogin(positionRequest_, askAgain, arrived), lost});
 }
 
 NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CLASSIFICHE_MOBILE") {
@@ -74,8 +80,9 @@ NationalPanel::NationalPanel(Layout layout) : WeeklyPanel(std::move(layout), "CL
 void NationalPanel::onClick() {
     clearList();
     // A tab or a search that the player chooses meanwhile comes before the player's own category.
+    // Asked again after a login, the week starts over, so that the category is the player's own.
     askPosition({listRequest_, [this](const auto& reply) { myOnGetClassificaPosizioneSettimanale(reply); }},
-                {listRequest_, failedIn(myViewer_mc)});
+                {listRequest_, failedIn(myViewer_mc)}, [this] { onClick(); });
 }
 
 void NationalPanel::myOnGetClassificaPosizioneSettimanale(const r_ClassificaMobileSingle& reply) {
@@ -118,7 +125,10 @@ void NationalPanel::search() {
     if (trova_txt.text().empty()) return mySelezionaSettimana.refreshClick();
     clearList();
     const auto found = [this](const Reply& reply) { myOnCercaInClassifica(*reply); };
-    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_, found, failedIn(myViewer_mc)});
+    app().myMobileClient.cercaInClassifica(trova_txt.text(), {listRequest_,
+                                                              askingAgainAfterLogin(
+                                                                  listRequest_, [this] { search(); }, found),
+                                                              failedIn(myViewer_mc)});
 }
 
 void NationalPanel::myOnCercaInClassifica(const r_ClassificaMobileSingle& reply) {

@@ -27,9 +27,11 @@ protected:
 
     /// Empties the list for new rows, and drops those still on their way.
     void clearList();
-    void askRanking(bool solo_preferiti, int categoria, OnReply onReply);
-    /// Fills the footer, after `first` has seen the reply; `failed` hears a failure.
-    void askPosition(Callback<const r_ClassificaMobileSingle&> first = {}, Callback<const Fault&> failed = {});
+    void askRanking(bool solo_preferiti, int categoria, const OnReply& onReply);
+    /// Fills the footer, after `first` has seen the reply; `failed` hears a failure. A refusal with the session runs
+    /// `askAgain` after the login, or else this call once more.
+    void askPosition(const Callback<const r_ClassificaMobileSingle&>& first = {},
+                     const Callback<const Fault&>& failed = {}, std::function<void()> askAgain = {});
 
     ClassificheMobileSettimanali_Viewer& myViewer_mc = take<ClassificheMobileSettimanali_Viewer>("myViewer_mc");
     Owner listRequest_;

@@ -79,6 +79,7 @@ void QuorvoMobile::trackBareView() {
 }
 
 void QuorvoMobile::configuraDispositivo() {
+    deviceRegistered_ = true;
     QuorvoMobileDB& db = myDatabase();
     db.email = randomIdentifier(device.secureRandom);
     db.IMEI = randomIdentifier(device.secureRandom);
@@ -92,6 +93,7 @@ void QuorvoMobile::configuraDispositivo() {
         // Whoever has lost the token of their account must be able to log in again.
         db.is_registrato = false;
         flushDatabase();
+        askAgain();
     };
     const auto onFault = [&db](const Fault&) { db.email = db.password = db.IMEI = ""; };
     myUser.registraUserTemporaneoWithImei(db.email, randomIdentifier(device.secureRandom), db.IMEI,
@@ -102,13 +104,39 @@ bool QuorvoMobile::isSessionEnded() const {
     return !endedToken_.empty() && endedToken_ == orEmpty(myDatabase().token);
 }
 
+bool QuorvoMobile::hasNewSession() const {
+    const std::string token = orEmpty(myDatabase().token);
+    return !endedToken_.empty() && !token.empty() && token != endedToken_;
+}
+
 void QuorvoMobile::onSessionEnded() {
     // The calls under way when the session ended are refused one by one: the player hears of it once.
     if (isSessionEnded()) return;
     endedToken_ = orEmpty(myDatabase().token);
+    if (!myDatabase().is_registrato) return replaceDeviceAccount();
     showAlert("Il tuo accesso è scaduto: forse la password è stata cambiata su un altro dispositivo. Accedi di nuovo.");
     // During the intro there is no screen to come back to; the home screen's profile button leads to the login.
     if (actual_view && !myRegistratiHome) openRegistratiHome();
+}
+
+void QuorvoMobile::replaceDeviceAccount() {
+    // The device's own account has no password to log in again with, so its refused token is as good as none: the
+    // device registers anew, as a first start does. Once a run at most, so that a service that refuses every token
+    // is not sent one registration after another; otherwise the next start registers.
+    myDatabase().token = "";
+    flushDatabase();
+    if (!deviceRegistered_) configuraDispositivo();
+}
+
+void QuorvoMobile::askAgainAfterLogin(Callback<> ask) {
+    // A refusal of a token that a new session has replaced meanwhile: the new one can be asked with now.
+    if (hasNewSession()) return stage().later(std::move(ask));
+    askAgain_.push_back(std::move(ask));
+}
+
+void QuorvoMobile::askAgain() {
+    if (!hasNewSession()) return;
+    for (const Callback<>& ask : std::exchange(askAgain_, {})) ask();
 }
 
 void QuorvoMobile::refreshADV(Callback<> done) {

@@ -81,6 +81,10 @@ public:
     /// screen closes.
     virtual void openRegistratiHome() = 0;
     void closeRegistratiHome();
+    /// For a screen whose call the service has refused with the session: `ask` runs once the player has logged in
+    /// again, or the device has an account anew, or soon when that has happened already. It falls silent with its
+    /// owner.
+    void askAgainAfterLogin(Callback<> ask);
 
     TNavigationBase* actualView() const { return actual_view; }
     /// Who gets the back key.
@@ -133,6 +137,12 @@ private:
     void configuraDispositivo();
     /// Tells the player once, and opens the access screen over the screen whose call was refused.
     void onSessionEnded();
+    /// For a device whose own account's token is refused.
+    void replaceDeviceAccount();
+    /// A session has been opened since the service refused `endedToken_`.
+    bool hasNewSession() const;
+    /// Runs what the screens wait to ask again, once there is a new session.
+    void askAgain();
     void removeActualView();
     void myOnKeyDown();
     /// The page view that a trip to the background or the exit counts as.
@@ -152,6 +162,10 @@ private:
     Watched<TNavigationBase> coveredView_;
     /// The session token that the service has refused in this run.
     std::string endedToken_;
+    /// What the screens ask again once the player has logged in after `endedToken_` was refused.
+    std::vector<Callback<>> askAgain_;
+    /// The device has asked for an account of its own in this run.
+    bool deviceRegistered_ = false;
     Tween myTM;
     Timer myTimerADV;
     std::vector<Callback<>> refreshADV_callbacks;
@@ -159,6 +173,16 @@ private:
 
 inline QuorvoMobile& app() {
     return *QuorvoMobile::instance;
+}
+
+/// Hands each reply to `onResult`. When the service has refused it with the session, `ask` runs again once the player
+/// has logged in, unless `request` has been renewed or has gone by then.
+template <typename OnResult>
+auto askingAgainAfterLogin(const Owner& request, std::function<void()> ask, OnResult onResult) {
+    return [again = Callback<>(request, std::move(ask)), onResult = std::move(onResult)](const auto& reply) {
+        if (reply->refusesCredentials()) app().askAgainAfterLogin(again);
+        onResult(reply);
+    };
 }
 
 inline QuorvoMobileDB& database() {

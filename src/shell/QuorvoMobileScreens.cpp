@@ -45,6 +45,8 @@ void QuorvoMobile::closeRegistratiHome() {
     myRegistratiHome->remove();
     myRegistratiHome = nullptr;
     active_view = coveredView_;
+    // After a login; when the player has left it instead, the screens beneath wait for a later one.
+    askAgain();
 }
 
 void QuorvoMobile::setActiveView(TNavigationBase* view) {

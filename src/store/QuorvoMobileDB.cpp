@@ -54,6 +54,12 @@ const amf::Registry& databaseTypes() {
     return registry;
 }
 
+bool isSameGame(const i_MobilePartiteSettimanali_Partita& a, const i_MobilePartiteSettimanali_Partita& b) {
+    if (a.Id && a.Id == b.Id) return true;
+    const bool otherAccount = a.UserId && b.UserId && a.UserId != b.UserId;
+    return a.data_partita && a.data_partita == b.data_partita && !otherAccount;
+}
+
 std::string randomIdentifier(Random& random) {
     // Room for the longest real there is, written without an exponent.
     std::array<char, 400> digits{};
@@ -75,9 +81,22 @@ void QuorvoMobileDB::ensureLists() {
 }
 
 int QuorvoMobileDB::calcolaTotalePartiteSettimanali(const Date& dal, const Date& al) const {
-    return countIf(myPartiteSettimanali, [&](const auto& game) {
-        return game->data_partita && dal <= game->data_partita && game->data_partita <= al;
-    });
+    // Older versions stored the service's copy of a game beside the phone's own; such files load as they are.
+    const auto begin = myPartiteSettimanali.begin();
+    int count = 0;
+    for (auto game = begin; game != myPartiteSettimanali.end(); ++game) {
+        const Date& start = (*game)->data_partita;
+        if (!start || start < dal || al < start) continue;
+        const bool counted =
+            std::any_of(begin, game, [&](const auto& earlier) { return isSameGame(*earlier, **game); });
+        if (!counted) ++count;
+    }
+    return count;
+}
+
+bool QuorvoMobileDB::holdsGame(const i_MobilePartiteSettimanali_Partita& game) const {
+    return std::any_of(myPartiteSettimanali.begin(), myPartiteSettimanali.end(),
+                       [&](const auto& held) { return isSameGame(*held, game); });
 }
 
 Ref<i_DomandaPacchetti> QuorvoMobileDB::getPacchettoSettimanale() {

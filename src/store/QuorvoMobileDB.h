@@ -44,8 +44,10 @@ struct QuorvoMobileDB {
     /// Gives empty lists to a database from a file that lacked some.
     void ensureLists();
 
-    /// The games that started between the two moments, both included.
+    /// The games that started between the two moments, both included. A game held twice counts once.
     int calcolaTotalePartiteSettimanali(const Date& dal, const Date& al) const;
+    /// Whether `myPartiteSettimanali` holds this game already, as played here or as the service sent it.
+    bool holdsGame(const i_MobilePartiteSettimanali_Partita& game) const;
     /// Sorts the weekly packs, oldest first, and returns the latest; null when there is none.
     Ref<i_DomandaPacchetti> getPacchettoSettimanale();
     /// Keeps only the first of the packs.
@@ -85,6 +87,11 @@ struct QuorvoMobileDB {
 
     static const amf::Class& wire();
 };
+
+/// Whether the two records stand for one game: the service's id, or the start to the millisecond of one account's game.
+/// A game played on this phone carries no account: the service may have moved it to the account that the player
+/// registered or logged in with since.
+bool isSameGame(const i_MobilePartiteSettimanali_Partita& a, const i_MobilePartiteSettimanali_Partita& b);
 
 /// The service's records and the database itself.
 const amf::Registry& databaseTypes();

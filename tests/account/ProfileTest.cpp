@@ -14,6 +14,12 @@ protected:
     void save() { tap("myRegistra_mc", 1500); }
     std::size_t saves() { return gateway.calls("updateAll").size(); }
     static std::string focused() { return stage().focus() ? stage().focus()->parent()->name() : ""; }
+    /// The alert's message, once it has been closed; "" when none is open.
+    std::string dismissAlert() {
+        std::string message = alert();
+        if (!message.empty()) tap("alert/ok", 50);
+        return message;
+    }
 };
 
 TEST_F(Profile, ShowsTheAccountAndSavesItOnceAPasswordIsTyped) {
@@ -27,6 +33,7 @@ TEST_F(Profile, ShowsTheAccountAndSavesItOnceAPasswordIsTyped) {
     snapshot("profile");
     save();
     EXPECT_EQ(saves(), 0);
+    dismissAlert();
 
     typeInto("nome", "Nicolò");
     typeInto("citta", "Forlì");
@@ -61,17 +68,22 @@ TEST_F(Profile, ARefusalIsWrittenIntoItsInputAndBlocksTheSaveUntilThatIsFilled) 
     save();
     EXPECT_EQ(text("email"), "già esistente");
     snapshot("profile-refused");
+    EXPECT_EQ(dismissAlert(), "");
     save();
+    EXPECT_EQ(dismissAlert(), "Email già esistente");
     tap("email");
     EXPECT_EQ(text("email"), "");
     save();
     EXPECT_EQ(text("email"), "Email");
+    EXPECT_EQ(dismissAlert(), "Email obbligatoria");
     EXPECT_EQ(saves(), 1);
 
     typeInto("email", mail);
     typeInto("citta", "Atlantide");
     save();
     EXPECT_EQ(text("citta"), "città non trovata");
+    save();
+    EXPECT_EQ(dismissAlert(), "Città non trovata");
 
     typeInto("citta", "Verona");
     gateway.refuse<r_User_Single>("updateAll", "nickname_gia_esistente");
@@ -79,7 +91,29 @@ TEST_F(Profile, ARefusalIsWrittenIntoItsInputAndBlocksTheSaveUntilThatIsFilled) 
     tap("nickname");
     EXPECT_EQ(text("nickname"), "già esistente");
     save();
+    EXPECT_EQ(dismissAlert(), "Nickname già esistente");
     EXPECT_EQ(saves(), 3);
+}
+
+TEST_F(Profile, ASaveWithAnInputLeftEmptySaysWhichAndSendsNothing) {
+    const std::pair<const char*, const char*> missing[] = {
+        {"password", "Password obbligatoria: la solita o una nuova"},
+        {"nome", "Nome obbligatorio"},
+        {"cognome", "Cognome obbligatorio"},
+        {"citta", "Città obbligatoria"},
+        {"email", "Email obbligatoria"},
+    };
+    open();
+    for (const auto& [input, message] : missing) {
+        typeInto("password", secret);
+        typeInto(input, "");
+        save();
+        EXPECT_EQ(alert(), message) << input;
+        if (input == missing[0].first) snapshot("profile-password-missing");
+        dismissAlert();
+        typeInto(input, "Qualcosa");
+    }
+    EXPECT_EQ(saves(), 0);
 }
 
 TEST_F(Profile, TheBackKeyWaitsWhileTheLayoutComesInAndAfterARefusal) {
@@ -96,18 +130,42 @@ TEST_F(Profile, TheBackKeyWaitsWhileTheLayoutComesInAndAfterARefusal) {
     EXPECT_EQ(actualView(), "DashBoard");
 }
 
-TEST_F(Profile, ComesBackUnchangedFromAFailureWithoutAReason) {
+TEST_F(Profile, ComesBackAsTypedFromAFailureAndSaysWhenTheServiceWasNotReached) {
     open();
     typeInto("nome", "Nicola");
     typeInto("password", secret);
     const auto typed = texts("myText");
-    // An ended session is told by the app as a whole, not by this form: the journeys of logging in again show it.
-    for (const auto& spoil : silentFailures<r_User_Single>("updateAll")) {
-        spoil();
+    const std::string unreachable = "Servizio non raggiungibile. Riprova più tardi.";
+    // An ended session is told by the app as a whole, not by this form: the journeys of logging in again show it. The
+    // service's other refusals without a reason, and its replies that have lost the account, are not the player's to
+    // put right.
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        bool reached;
+    } failures[] = {
+        {"lost", [this] { gateway.drop("updateAll"); }, false},
+        {"offline", [this] { gateway.setOffline(true); }, false},
+        {"fault", [this] { gateway.fault("updateAll"); }, true},
+        {"refused", [this] { gateway.refuse<r_User_Single>("updateAll", "errore_generico"); }, true},
+        {"empty", [this] { gateway.answer("updateAll", makeRef<r_User_Single>()); }, true},
+        {"without id",
+         [this] { gateway.alter<r_User_Single>("updateAll", [](r_User_Single& reply) { reply.result->Id = {}; }); },
+         true},
+        {"without token",
+         [this] {
+             gateway.alter<r_User_Single>("updateAll", [](r_User_Single& reply) { reply.result->UserSessionID = ""; });
+         },
+         true},
+    };
+    for (const auto& failure : failures) {
+        failure.spoil();
         save();
-        EXPECT_EQ(texts("myText"), typed);
-        EXPECT_EQ(alert(), "");
-        EXPECT_EQ(live().myUser->nome, "Niccolò");
+        if (std::string_view(failure.name) == "offline") snapshot("profile-unreachable");
+        EXPECT_EQ(dismissAlert(), failure.reached ? "" : unreachable) << failure.name;
+        EXPECT_EQ(texts("myText"), typed) << failure.name;
+        EXPECT_EQ(live().myUser->nome, "Niccolò") << failure.name;
+        gateway.setOffline(false);
     }
     gateway.restore("updateAll");
     save();

@@ -29,11 +29,15 @@ protected:
         EXPECT_EQ(driver().get("Gioca/header_mc").area.x, 0);
         EXPECT_FALSE(shown(downloading));
     }
-    /// The download says that it has stopped, in the middle of the stage, and a press on it brings the menu back.
-    void expectFailureThenMenu() {
+    /// The download says that it has stopped, in the middle of the stage, and offers the menu and another try.
+    void expectFailure() {
         EXPECT_EQ(std::get<std::string>(driver().get(downloading).frame), "failed");
         EXPECT_FALSE(shown("Gioca/header_mc"));
-        tap(downloading);
+        EXPECT_TRUE(shown(std::string(downloading) + "/riprova_mc"));
+    }
+    void expectFailureThenMenu() {
+        expectFailure();
+        tap("indietro_mc");
         expectMenuIsBack();
     }
 };
@@ -113,7 +117,7 @@ TEST_F(Download, WithoutASeedTheFirstGameUsesTheServicesArchive) {
     EXPECT_EQ(activeView(), "Gioca_NuovaPartita");
 }
 
-TEST_F(Download, TheMenuComesBackWhenThereIsNothingToPlayWith) {
+TEST_F(Download, WithNothingToPlayWithItSaysSoOrTheMenuComesBack) {
     gateway.setOffline(true);
     launchToHome();
     openSetUp();
@@ -131,20 +135,55 @@ TEST_F(Download, TheMenuComesBackWhenThereIsNothingToPlayWith) {
     download();
     expectFailureThenMenu();
 
+    // Without a weekly pack, stored or brought by the resynchronisation, there is nothing to play either.
     gateway.restore(offerSeed);
-    gateway.drop(getWeekly);
-    download();
-    expectMenuIsBack();
-    EXPECT_THAT(gateway.calls(resync), IsEmpty());
+    gateway.alter<r_resyncDomande>(resync, [](auto& reply) { reply.result->myDomandePacchettiSettimanali = {}; });
+    const std::pair<const char*, std::function<void()>> weeklyFailures[] = {
+        {"lost", [this] { gateway.drop(getWeekly); }},
+        {"refused", [this] { gateway.refuse<r_DomandaPacchetti>(getWeekly, "domande_mancanti"); }},
+        {"empty", [this] { gateway.alter<r_DomandaPacchetti>(getWeekly, [](auto& reply) { reply.result = {}; }); }},
+    };
+    for (const auto& [failure, spoil] : weeklyFailures) {
+        SCOPED_TRACE(failure);
+        spoil();
+        download();
+        if (std::string_view(failure) == "refused") snapshot("play-weekly-refused");
+        expectFailureThenMenu();
+        EXPECT_THAT(live().myDomandeSettimanali, IsEmpty());
+    }
+    EXPECT_THAT(gateway.calls(resync), SizeIs(2));
+}
 
-    gateway.refuse<r_DomandaPacchetti>(getWeekly, "no");
-    download();
-    expectMenuIsBack();
-    EXPECT_THAT(gateway.calls(resync), SizeIs(1));
-
-    gateway.restore(getWeekly);
-    download();
+TEST_F(Download, AnotherTryAfterAFailureRunsTheWholeDownloadAgain) {
+    launchToHome();
+    gateway.drop(offerSeed);
+    openSetUp();
+    expectFailure();
+    snapshot("play-download-failed");
+    gateway.restore(offerSeed);
+    tap("riprova_mc", 3500);
     EXPECT_EQ(activeView(), setUpView);
+    EXPECT_THAT(gateway.calls(offerSeed), SizeIs(2));
+    EXPECT_THAT(gateway.calls(getWeekly), SizeIs(1));
+
+    back();
+    gateway.drop(getWeekly);
+    live().myDomandeSettimanali = {};
+    download();
+    expectFailure();
+    gateway.restore(getWeekly);
+    tap("riprova_mc", 3500);
+    EXPECT_EQ(activeView(), setUpView);
+    EXPECT_THAT(live().myDomandeSettimanali, SizeIs(1));
+
+    // The back key leads home from the failure, as from the menu.
+    back();
+    gateway.drop(getWeekly);
+    live().myDomandeSettimanali = {};
+    download();
+    expectFailure();
+    back();
+    EXPECT_EQ(actualView(), "DashBoard");
 }
 
 TEST_F(Download, OfflineTheStoredPacksStillLeadToTheSetUp) {
@@ -176,6 +215,31 @@ TEST_F(Download, GamesPlayedElsewhereAreStoredAndCountAsViews) {
     for (const auto& question : db->myPacchettiAcquistati.front()->domande) views.push_back(question->views());
     EXPECT_THAT(views, testing::ElementsAre(2, 1, 0));
     for (const auto& question : db->myDomande) ASSERT_EQ(question->views(), 1);
+}
+
+TEST_F(Download, AGameThatComesBackIsNotStoredOrCountedAgain) {
+    launchToHome();
+    installPack("p", 3);
+    // Played here, before a login again made the service send every game of the account.
+    const auto played = gameWith({"p-0"});
+    played->data_partita = Instant{1'000};
+    live().myPartiteSettimanali.push_back(played);
+    app().flushDatabase();
+    gateway.alter<r_resyncDomande>(resync, [](r_resyncDomande& reply) {
+        const auto sent = gameWith({"p-0"});
+        *sent = {.Id = "g1", .UserId = "ada", .data_partita = Instant{1'000}, .risposte = sent->risposte};
+        const auto elsewhere = gameWith({"p-1"});
+        *elsewhere = {.Id = "g2", .UserId = "ada", .data_partita = Instant{2'000}, .risposte = elsewhere->risposte};
+        *reply.result = {{}, {sent, elsewhere, elsewhere}, 8};
+    });
+    openSetUp();
+
+    const auto db = stored();
+    ASSERT_THAT(db->myPartiteSettimanali, SizeIs(2));
+    EXPECT_EQ(db->myPartiteSettimanali[1]->Id, "g2");
+    std::vector<int> views;
+    for (const auto& question : db->myPacchettiAcquistati.front()->domande) views.push_back(question->views());
+    EXPECT_THAT(views, testing::ElementsAre(0, 1, 0));
 }
 
 TEST_F(Download, LateRepliesAreStoredOnceAndShowNothing) {

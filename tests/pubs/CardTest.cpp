@@ -104,7 +104,6 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
     changeFullRecord([](auto& pub) { pub.myGestionale_locali_statistiche = {}; });
     openPub();
     openTab(Vote);
-    EXPECT_EQ(text("voti_txt"), "1 Voto");
     tap("cucina/a4");
     tap("tecnico/a2");
     EXPECT_THAT(marksSent(), ElementsAre(4, 0, 0, 0, 0, 0, 2));
@@ -130,6 +129,34 @@ TEST_F(PubCard, AVoteSendsAllSevenMarksAndOutlastsARestart) {
     EXPECT_EQ(stars("media_prezzi_mc"), 4);
     EXPECT_EQ(text("voti_txt"), "2 Voti");
     snapshot("pubs-card-voted");
+}
+
+TEST_F(PubCard, CountsTheVotesThatTheServiceHoldsAndThePlayersOnceCast) {
+    openPub();
+    openTab(Vote);
+    EXPECT_EQ(text("voti_txt"), "2 Voti");
+    tap("audio/a3");
+    EXPECT_EQ(text("voti_txt"), "3 Voti");
+    // The service's record, which holds the vote now under the beginning of the player's id.
+    back();
+    openCard(1);
+    openTab(Vote);
+    EXPECT_EQ(stars("audio"), 3);
+    EXPECT_EQ(text("voti_txt"), "3 Voti");
+
+    // A first vote that the service does not take is no vote.
+    changeFullRecord([](auto& pub) { pub.myGestionale_locali_statistiche = {}; });
+    back();
+    openCard(2);
+    openTab(Vote);
+    EXPECT_EQ(text("voti_txt"), "0 Voti");
+    gateway.refuse<RisultatoBoolean>("votaLocale", "errore_generico");
+    tap("servizio/a1");
+    tap("alert/ok", 50);
+    EXPECT_EQ(text("voti_txt"), "0 Voti");
+    gateway.restore("votaLocale");
+    tap("servizio/a1");
+    EXPECT_EQ(text("voti_txt"), "1 Voto");
 }
 
 TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
@@ -166,7 +193,12 @@ TEST_F(PubCard, AVoteThatTheServiceDoesNotTakeGoesBackAndSaysSo) {
     } spoils[] = {
         {[this] { gateway.refuse<RisultatoBoolean>(vote, "errore_generico"); }, notTaken},
         {[this] { gateway.drop(vote); }, notTaken},
-        {[this] { gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide"); }, sessionEnded},
+        {[this] {
+             // A registered player's session: the device's own account would get a new one without a word.
+             live().is_registrato = true;
+             gateway.refuse<RisultatoBoolean>(vote, "credenziali_non_valide");
+         },
+         sessionEnded},
     };
     for (const auto& spoil : spoils) {
         spoil.spoil();

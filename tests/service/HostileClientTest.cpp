@@ -53,6 +53,13 @@ std::string post(std::size_t length, const std::string& fields = "Host: x\r\n") 
     return "POST /post HTTP/1.1\r\n" + fields + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
 }
 
+/// A GET of `size` bytes, most of them in a field after a request line of 7,000 bytes.
+std::string headOf(std::size_t size) {
+    const std::string line = "GET /echo/a?" + std::string(7000, 'q') + " HTTP/1.1\r\n";
+    const std::string fields = "Host: x\r\nX-Pad: \r\n\r\n";
+    return line + "Host: x\r\nX-Pad: " + std::string(size - line.size() - fields.size(), 'p') + "\r\n\r\n";
+}
+
 /// The whole reply, read as the client does after it has sent `after` 50 ms behind its request.
 Answer replyWithBytesBehind(int port, const std::string& request, const std::string& after) {
     RawClient client(port);
@@ -257,6 +264,16 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
         {get("/echo/a", "Host: x\r\nX-Note: a\rb\r\n"), 400},
         {get("/echo/a", ""), 400},
         {get("/echo/a", "Host: x\r\nHost: y\r\n"), 400},
+        // A host as a URI names it, perhaps with a port.
+        {get("/echo/a", "Host: a b\r\n"), 400},
+        {get("/echo/a", "Host: x@y\r\n"), 400},
+        {get("/echo/a", "Host: [::1\r\n"), 400},
+        {get("/echo/a", "Host: x:8a\r\n"), 400},
+        {get("/echo/a", "Host: x/y\r\n"), 400},
+        {get("/echo/a", "Host: 127.0.0.1:8080\r\n"), 200},
+        {get("/echo/a", "Host: [::1]:80\r\n"), 200},
+        {get("/echo/a", "Host: Localhost:\r\n"), 200},
+        {get("/echo/a", "Host: \r\n"), 200},
         {"GET /echo/a HTTP/1.0\r\n\r\n", 200},
         // The path, decoded, is kept short for the routes' patterns.
         {get("/echo/" + std::string(250, 'a')), 200},
@@ -271,6 +288,9 @@ TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {
         {"\r\n\r\n", 400},
         {"BREW /echo/a HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\n" + std::string(70'000, 'x'), 431},
+        {headOf(64 << 10), 200},
+        {headOf((64 << 10) + 1), 431},
+        {headOf(70'042), 431},
         {post(0, "Host: x\r\nNo colon here\r\n"), 400},
         {post(0, "Host: x\r\nSpaced name : 1\r\n"), 400},
         {post(0, "Host: x\r\nContent-Length: 1\r\n"), 400},

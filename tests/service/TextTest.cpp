@@ -344,6 +344,42 @@ TEST_F(Texts, NicknamesThatLookAlikeFromBeforeKeepTheirOwners) {
     EXPECT_EQ(newcomer.signUp("Civetta", "nuovo@posta.example"), "") << "the nickname that the twin left is free";
 }
 
+TEST_F(Texts, NicknamesGivenBeforeTheseRulesKeepTheirOwners) {
+    Phone owl(context());
+    Phone twin(context());
+    Phone turtle(context());
+    ASSERT_EQ(owl.signUp("Paolo", "gufo@posta.example"), "");
+    ASSERT_EQ(twin.signUp("Civetta", "civetta@posta.example"), "");
+    ASSERT_EQ(turtle.signUp("Tartaruga", "tartaruga@posta.example"), "");
+    const std::string turtles = "\U0001F422\u200D\U0001F422";
+    {
+        // A service of before told a capital I from an l, and let a joiner stand between any two pictures.
+        service::Database file(settings().dataDir / "service.sqlite");
+        file.run("UPDATE accounts SET nickname = 'PaoIo', nickname_key = 'paoio' WHERE nickname = 'Civetta'");
+        file.run("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE nickname = 'Tartaruga'", turtles, turtles);
+    }
+    const auto save = [](Phone& owner, const std::string& nickname) {
+        const auto saved = ASK(owner, r_User_Single,
+                               user.updateAll(orEmpty(owner.account->email), "segretissima", "Ada", "Prova", nickname,
+                                              0, "Verona", reply));
+        return saved->errorCode().empty() ? orEmpty(saved->result->nickname) : saved->errorCode();
+    };
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "beside the older service" : "after a new start");
+        EXPECT_EQ(save(owl, "Paolo"), "Paolo");
+        EXPECT_EQ(save(twin, "PaoIo"), "PaoIo");
+        EXPECT_EQ(save(twin, "PAOIO"), "PAOIO") << "capitals make no other nickname";
+        EXPECT_EQ(save(twin, "PaoIo"), "PaoIo");
+        EXPECT_EQ(save(turtle, turtles), turtles) << "the profile sends the nickname back with every save";
+        EXPECT_EQ(save(owl, "PaoIo"), "nickname_gia_esistente");
+        EXPECT_EQ(save(twin, "Paolo"), "nickname_gia_esistente");
+        EXPECT_EQ(newcomer.signUp("Pa0lo", "nuovo@posta.example"), "nickname_gia_esistente");
+        EXPECT_EQ(save(owl, turtles), "dati_non_validi");
+        EXPECT_EQ(newcomer.signUp(turtles, "nuovo@posta.example"), "dati_non_validi");
+        restart();
+    }
+}
+
 TEST_F(Texts, WhatTheServiceHandsOutComesBackWithinTheLimits) {
     std::vector<std::pair<TextKind, Text>> texts;
     const auto archive = ASK(player, r_Domanda, client.getListaDomandeIniziali(player.account->Id, reply))->result;

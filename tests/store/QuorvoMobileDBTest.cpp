@@ -53,6 +53,41 @@ TEST(Database, CountsTheGamesOfAWeekWithBothEnds) {
     EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{10}, Instant{20}), 2);
 }
 
+TEST(Database, TellsOneGameInTwoRecordsByItsIdOrByItsStartAndAccount) {
+    using Game = i_MobilePartiteSettimanali_Partita;
+    // As this phone stored it, and as the service sends it back.
+    const Game played{.data_partita = Instant{500}};
+    const Game sent{.Id = "g1", .UserId = "ada", .data_partita = Instant{500}};
+    const struct {
+        const char* what;
+        Game a;
+        Game b;
+        bool same;
+    } cases[] = {
+        {"played here and sent back", played, sent, true},
+        {"sent twice", sent, sent, true},
+        {"the same id, whatever else", {.Id = "g1"}, {.Id = "g1", .data_partita = Instant{9}}, true},
+        {"a millisecond apart", played, {.Id = "g1", .UserId = "ada", .data_partita = Instant{501}}, false},
+        {"another account's", sent, {.Id = "g2", .UserId = "bea", .data_partita = Instant{500}}, false},
+        {"neither id nor start", {}, {}, false},
+        {"no id and no start beside one", {.UserId = "ada"}, {.Id = "g1", .UserId = "ada"}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isSameGame(c.a, c.b), c.same) << c.what;
+        EXPECT_EQ(isSameGame(c.b, c.a), c.same) << c.what;
+    }
+
+    // A file of an older version may hold the pair: it counts once, and the list stays as it was.
+    DB db;
+    db.myPartiteSettimanali = {makeRef<Game>(played), makeRef<Game>(sent),
+                               makeRef<Game>({.data_partita = Instant{600}})};
+    EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{0}, Instant{1000}), 2);
+    EXPECT_EQ(db.calcolaTotalePartiteSettimanali(Instant{550}, Instant{1000}), 1);
+    EXPECT_EQ(db.myPartiteSettimanali.size(), 3);
+    EXPECT_TRUE(db.holdsGame(sent));
+    EXPECT_FALSE(db.holdsGame({.Id = "g3", .UserId = "ada", .data_partita = Instant{700}}));
+}
+
 TEST(Database, PicksAdvertsFromTheListSortedByViews) {
     DB db;
     FixedRandom random(0);

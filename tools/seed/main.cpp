@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "Usage.h"
 #include "api/Codec.h"
 #include "questions/Conversion.h"
 #include "store/QuorvoMobileDB.h"
@@ -28,8 +29,12 @@ void buildSeed(const std::string& folder, const std::string& file) {
 }  // namespace quorvo
 
 int main(int argc, char** argv) {
+    constexpr std::string_view usage =
+        "usage: quorvo-seed QUESTIONS_FOLDER SEED_FILE\n"
+        "Checks every question file of the folder, and writes its archive as the database that ships with the app.";
+    if (quorvo::answersHelp(argc, argv, usage)) return 0;
     if (argc != 3) {
-        std::cerr << "usage: quorvo-seed QUESTIONS_FOLDER SEED_FILE\n";
+        std::cerr << usage.substr(0, usage.find('\n')) << '\n';
         return 2;
     }
     try {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Pieces.h"
+#include "Usage.h"
 
 namespace {
 
@@ -31,8 +32,12 @@ void writeOgg(const std::filesystem::path& path, const Samples& stereo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr std::string_view usage =
+        "usage: quorvo-sounds FOLDER\n"
+        "Composes the app's music and sound effects, and writes each as an Ogg file into the folder.";
+    if (quorvo::answersHelp(argc, argv, usage)) return 0;
     if (argc != 2) {
-        std::cerr << "usage: quorvo-sounds FOLDER\n";
+        std::cerr << usage.substr(0, usage.find('\n')) << '\n';
         return 2;
     }
     try {

@@ -51,7 +51,7 @@ Item {
         readonly property bool failed: frame === "failed"
 
         x: 320 * Stage.scale + 100
-        width: 260; height: 76
+        width: 260; height: failed ? 130 : 76
 
         Spinner { x: 18; y: 20; visible: !download.failed && logo.lit > 0 }
         Icon { x: 16; y: 18; width: 40; name: "download"; color: Theme.brass; visible: download.failed }
@@ -62,6 +62,15 @@ Item {
         Label {
             x: 68; y: 40; width: 184; height: 18; size: 11; color: Theme.quiet
             text: download.failed ? "Riprova più tardi." : "La sfida della settimana è in arrivo"
+        }
+        // Once it has failed, the player chooses: the menu again, or the whole download once more.
+        Row {
+            x: 14; y: 74
+            spacing: Theme.gap
+            visible: download.failed
+
+            Button { objectName: "indietro_mc"; width: 112; icon: "left"; text: "Indietro" }
+            Button { objectName: "riprova_mc"; width: 112; main: true; icon: "refresh"; text: "RIPROVA" }
         }
     }
 }

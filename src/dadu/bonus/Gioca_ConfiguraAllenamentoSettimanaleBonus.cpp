@@ -36,12 +36,17 @@ void Gioca_ConfiguraAllenamentoSettimanaleBonus::start() {
     UI2_mc.hide();
     myViewer_mc.setY(UI_mc.y() + UI_mc.height());
     myViewer_mc.setWindow(stage().width(), UI2_mc.y() - myViewer_mc.y());
-    myViewer_mc.caricamentoInCorso();
-
-    app().myMobileClient.getBonusPerUtenteConnesso({*this,
-                                                    [this](const Ref<r_Mobile_Bonus_User>& reply) { onResult(*reply); },
-                                                    [this](const Fault&) { onFault(); }});
+    askBonus();
     setActiveView();
+}
+
+void Gioca_ConfiguraAllenamentoSettimanaleBonus::askBonus() {
+    myViewer_mc.caricamentoInCorso();
+    const auto arrived = [this](const Ref<r_Mobile_Bonus_User>& reply) { onResult(*reply); };
+    app().myMobileClient.getBonusPerUtenteConnesso({*this,
+                                                    askingAgainAfterLogin(
+                                                        *this, [this] { askBonus(); }, arrived),
+                                                    [this](const Fault&) { onFault(); }});
 }
 
 void Gioca_ConfiguraAllenamentoSettimanaleBonus::onResult(const r_Mobile_Bonus_User& reply) {

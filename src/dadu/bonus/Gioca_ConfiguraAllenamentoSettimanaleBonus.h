@@ -25,6 +25,8 @@ public:
     void myOnBack() override;
 
 private:
+    /// Also once the player has logged in again, when the service refused the session.
+    void askBonus();
     void onResult(const r_Mobile_Bonus_User& reply);
     void onFault();
     void showFooter();

@@ -49,11 +49,18 @@ void Gioca_QvMarket::start() {
 
     myViewer_mc.setY(UI_mc.take("header_mc").stageBounds().height + 5);
     myViewer_mc.setWindow(stage().width(), UI_mc.take("footer_mc").stageBounds().y - myViewer_mc.y());
-    myViewer_mc.caricamentoInCorso();
-    app().myGestionePacchettiDomandaMarket.getAllPacchetti(
-        stage().width(), {*this, [this](const Ref<r_MobilePacchetto>& reply) { getAllPacchetti_Result(*reply); },
-                          [this](const Fault&) { myViewer_mc.caricamentoFallito(); }});
+    askPacchetti();
     slideFrom(myTween1, UI_mc, offRight(), 0, Ease::StrongIn);
+}
+
+void Gioca_QvMarket::askPacchetti() {
+    myViewer_mc.caricamentoInCorso();
+    const auto arrived = [this](const Ref<r_MobilePacchetto>& reply) { getAllPacchetti_Result(*reply); };
+    app().myGestionePacchettiDomandaMarket.getAllPacchetti(
+        stage().width(), {*this,
+                          askingAgainAfterLogin(
+                              *this, [this] { askPacchetti(); }, arrived),
+                          [this](const Fault&) { myViewer_mc.caricamentoFallito(); }});
 }
 
 void Gioca_QvMarket::getAllPacchetti_Result(const r_MobilePacchetto& reply) {

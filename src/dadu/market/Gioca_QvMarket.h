@@ -22,6 +22,8 @@ private:
     /// The frames of the install button.
     enum Install { Offered = 1, Done, UnderWay, Failed };
 
+    /// Also once the player has logged in again, when the service refused the session.
+    void askPacchetti();
     void getAllPacchetti_Result(const r_MobilePacchetto& reply);
     void onClickItem(Card& card);
     void showPacchetto(Card& card);

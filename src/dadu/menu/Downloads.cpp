@@ -80,8 +80,15 @@ void mergeResync(QuorvoMobileDB& db, const i_resyncDomande& resync) {
     for (const auto& pack : resync.myDomandePacchettiSettimanali) {
         if (!isHeld(db, *pack)) db.myDomandeSettimanali.push_back(pack);
     }
-    db.myPartiteSettimanali.append(resync.myPartiteSettimanali);
-    countViews(db, resync.myPartiteSettimanali);
+    // A new session is sent every game of the account again, this phone's own among them, whose questions were
+    // counted when it was played.
+    auto added = RefList<i_MobilePartiteSettimanali_Partita>::makeEmpty();
+    for (const auto& game : resync.myPartiteSettimanali) {
+        if (db.holdsGame(*game)) continue;
+        db.myPartiteSettimanali.push_back(game);
+        added.push_back(game);
+    }
+    countViews(db, added);
 }
 
 }  // namespace quorvo

@@ -16,7 +16,7 @@ bool storeWeeklyPack(QuorvoMobileDB& db, const RefList<i_DomandaPacchetti>& pack
 
 /// The service knows a weekly pack by its first question.
 List<Text> firstQuestionIds(const QuorvoMobileDB& db);
-/// Adds the packs that the device lacks and the games played elsewhere, whose questions have been seen once more.
+/// Adds the packs and the games that the device lacks; the questions of those games have been seen once more.
 void mergeResync(QuorvoMobileDB& db, const i_resyncDomande& resync);
 
 }  // namespace quorvo

@@ -24,7 +24,8 @@ void Gioca::start() {
     onPress(market_mc, [this] { onMarket(); });
     onPress(registrati_mc, [this] { onGioca(); });
     onPress(take("header_mc/back_mc"), [this] { myOnBack(); });
-    onPress(scaricamentoDomandeInCorsoMc_mc, [this] { onDownloadPressed(); });
+    onPress(indietro_mc, [this] { onIndietro(); });
+    onPress(riprova_mc, [this] { onRiprova(); });
     refreshPulsantiRegistrazione();
 
     footer_mc.setY(stage().height() - header_mc.height() - 10);

@@ -58,9 +58,11 @@ private:
     void myOnDomandeSettimanaliStatus();
     void resyncDomande();
     void endDownload();
-    /// Without an archive there is no game: the player is told so.
+    /// Without an archive or a weekly pack there is no game: the player is told so, and may go back or try again.
     void failDownload();
-    void onDownloadPressed();
+    /// The buttons of the failed download.
+    void onIndietro();
+    void onRiprova();
     void abandonDownload();
     void startPartitaSettimanale();
     /// That step, unless the player has left the menu by then.
@@ -76,6 +78,8 @@ private:
     /// The play button.
     Clip& registrati_mc = take("footer_mc/registrati_mc");
     Clip& scaricamentoDomandeInCorsoMc_mc = take("scaricamentoDomandeInCorsoMc_mc");
+    Clip& indietro_mc = take("scaricamentoDomandeInCorsoMc_mc/indietro_mc");
+    Clip& riprova_mc = take("scaricamentoDomandeInCorsoMc_mc/riprova_mc");
     Gioca_PartitaTematica_Viewer& myViewer_mc = take<Gioca_PartitaTematica_Viewer>("myViewer_mc");
 
     Watched<Gioca_ConfiguraAllenamentoSettimanale> myGioca_ConfiguraAllenamentoSettimanale;

@@ -88,7 +88,7 @@ void Gioca::configuraDomandeSettimanali() {
 }
 
 void Gioca::myOnDomandeSettimanaliStatus() {
-    database().myDomandeSettimanali.empty() ? abandonDownload() : resyncDomande();
+    database().myDomandeSettimanali.empty() ? failDownload() : resyncDomande();
 }
 
 void Gioca::resyncDomande() {
@@ -107,21 +107,35 @@ void Gioca::resyncDomande() {
 }
 
 void Gioca::endDownload() {
+    // A refused or empty weekly download, and a resynchronisation that brought no pack either, leave nothing to play.
+    if (database().myDomandeSettimanali.empty()) return failDownload();
     Clip& clip = scaricamentoDomandeInCorsoMc_mc;
     myTween4.stop();
     slide(myTween1, clip, -clip.width(), Ease::StrongIn, [this] { startPartitaSettimanale(); });
 }
 
 void Gioca::failDownload() {
-    // It stays in the middle until the player has read it: a press on it brings the menu back, the back key home.
+    // It stays in the middle until the player has chosen; the back key still leads home.
     downloadFailed_ = true;
     scaricamentoDomandeInCorsoMc_mc.setFrame("failed");
 }
 
-void Gioca::onDownloadPressed() {
+void Gioca::onIndietro() {
     if (!downloadFailed_ || !canITween()) return;
-    downloadFailed_ = false;
-    abandonDownload();
+    sound_Indietro();
+    flashThen(indietro_mc, [this] {
+        downloadFailed_ = false;
+        abandonDownload();
+    });
+}
+
+void Gioca::onRiprova() {
+    if (!downloadFailed_ || !canITween()) return;
+    sound_Avanti();
+    flashThen(riprova_mc, [this] {
+        startLoadingConfiguraDispositivo();
+        configuraDispositivoDomandeIniziali();
+    });
 }
 
 void Gioca::abandonDownload() {

@@ -82,14 +82,21 @@ void Gioca_ConfiguraAllenamentoSettimanale::onNumeroDiDomandeAggiorna(double p) 
 void Gioca_ConfiguraAllenamentoSettimanale::refreshStatistiche() {
     totale_domande_inedite_in_tutti_i_pacchetti =
         QuorvoMobileDB::calcolaDomandePacchettiSelezionatiInedite(myPacchettiSelected);
+    askStanding();
+}
 
+void Gioca_ConfiguraAllenamentoSettimanale::askStanding() {
+    standingRequest_.renew();
     const Callback<const r_ClassificaMobileSingle&> show(*this, [this](const auto& reply) { showStanding(reply); });
     const auto onResult = [show](const Ref<r_ClassificaMobileSingle>& reply) {
         storeCategory(*reply);
         show(*reply);
     };
     const Instant now = device().clock.now();
-    app().myMobileClient.getPosizioneInClassificaSettimanale(now, now, std::nullopt, {app(), onResult});
+    app().myMobileClient.getPosizioneInClassificaSettimanale(
+        now, now, std::nullopt,
+        {app(), askingAgainAfterLogin(
+                    standingRequest_, [this] { askStanding(); }, onResult)});
 }
 
 void Gioca_ConfiguraAllenamentoSettimanale::showStanding(const r_ClassificaMobileSingle& reply) {

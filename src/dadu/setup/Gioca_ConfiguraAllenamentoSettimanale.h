@@ -32,6 +32,7 @@ private:
     void changeHandlerKnob() { onNumeroDiDomandeAggiorna(knob.valuePercent() * 100); }
     void onNumeroDiDomandeAggiorna(double p);
     void refreshStatistiche();
+    void askStanding();
     void showStanding(const r_ClassificaMobileSingle& reply);
     void onStartGame();
     void doneTrans();
@@ -60,6 +61,7 @@ private:
     RefList<i_Domanda> myDomandeTotaliDB;
     Watched<Gioca_NuovaPartita> myGioca_NuovaPartita;
     Watched<TNavigationBase> myBonus;
+    Owner standingRequest_;
 };
 
 }  // namespace quorvo

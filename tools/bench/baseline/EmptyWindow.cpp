@@ -6,7 +6,16 @@
 #include <QQuickWindow>
 #include <cstdio>
 
+#include "Usage.h"
+
 int main(int argc, char** argv) {
+    if (quorvo::answersHelp(
+            argc, argv,
+            "usage: quorvo-empty-window\n"
+            "Opens an empty Qt Quick window of 1080 by 1920 and writes \"first frame\" to standard error\n"
+            "when the first frame is shown: what the app's start is measured against.")) {
+        return 0;
+    }
     const QGuiApplication application(argc, argv);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;

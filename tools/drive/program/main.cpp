@@ -6,10 +6,23 @@
 #include <iostream>
 #include <sstream>
 
+#include "Usage.h"
 #include "drive/Driver.h"
 
 namespace quorvo {
 namespace {
+
+constexpr std::string_view usage =
+    "usage: quorvo-drive [--size WxH] [--dpi N] [--data-dir DIR] [--service-root URL] [--seed N] [--date ISO]\n"
+    "The app without a window, under a simulated clock. It reads one command a line from standard input and answers\n"
+    "each with a line of JSON:\n"
+    "  wait MS, run MS                 let time pass, with or without waiting for replies\n"
+    "  tap PATH                        press the object's centre and release a frame later\n"
+    "  press X Y, move X Y, release X Y\n"
+    "  type TEXT, key back|next|backspace\n"
+    "  get PATH, all PATH, tree, state\n"
+    "  shot FILE                       write the stage as a PNG\n"
+    "  quit";
 
 QJsonValue json(const std::optional<std::string>& text) {
     return text ? QJsonValue(QString::fromStdString(*text)) : QJsonValue();
@@ -118,6 +131,7 @@ void serve(Driver& driver) {
 
 int main(int argc, char** argv) {
     using namespace quorvo;
+    if (answersHelp(argc, argv, usage)) return 0;
     try {
         Driver driver(parseOptions({argv + 1, argv + argc}, Program::Driver));
         serve(driver);

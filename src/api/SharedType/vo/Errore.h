@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/ErrorCodes.h"
 #include "api/Fields.h"
 
 namespace quorvo {
@@ -19,6 +20,8 @@ struct Envelope {
     bool failed() const { return code && code->exception; }
     /// The service's error code; "" when there is none.
     std::string errorCode() const { return code ? orEmpty(code->exceptionDescription) : std::string(); }
+    /// The service has refused the "Credentials" header: the session that the call went with is over.
+    bool refusesCredentials() const { return failed() && errorCode() == errors::wrongCredentials; }
 };
 
 /// Whether the call brought what it asked for: it was not refused, and its `result` is there.
