@@ -437,12 +437,17 @@ void ordinaryCallUnder(benchmark::State& state, Sized sized) {
         Clients clients(scene, sized);
         const auto start = SteadyClock::now();
         SteadyClock::duration slowest{};
+        // When the slowest call was sent, from the start of the load.
+        SteadyClock::duration slowestAt{};
         int calls = 0;
         const int mostCalls = load == Load::NewAddressFlood ? ordinaryCallsInFlood : mostOrdinaryCalls;
         do {
             const auto sent = SteadyClock::now();
             const Answer answer = exchange(scene.service.port(), call, sent + patience);
-            slowest = std::max(slowest, SteadyClock::now() - sent);
+            if (SteadyClock::now() - sent > slowest) {
+                slowest = SteadyClock::now() - sent;
+                slowestAt = sent - start;
+            }
             ++calls;
             if (answer.status != 200) {
                 state.SkipWithError("an ordinary call had no answer");
@@ -455,6 +460,7 @@ void ordinaryCallUnder(benchmark::State& state, Sized sized) {
                   load == Load::SubMiBNonReaders));
         state.SetIterationTime(std::chrono::duration<double>(slowest).count());
         state.counters["calls"] = calls;
+        state.counters["slowest_at_s"] = std::chrono::duration<double>(slowestAt).count();
         clients.end();
         if (load == Load::LimitedAddressSpace) {
             state.counters["statuses"] = clients.statuses();
