@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t mostCallsInPacket = 16;
 
-/// A reply of this size or more, such as a packet of spots, is copied into one block only once the server has room
-/// for it; until then it borrows the pictures that it holds.
-constexpr std::size_t heavyReply = 1 << 20;
-
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder / "service.sqlite";
@@ -50,30 +46,41 @@ WebReply Gateway::answer(ByteView packet) {
     const auto namedInUtf8 = [](const amf::Call& call) { return questions::isUtf8(call.responseName); };
     if (!std::all_of(request.calls.begin(), request.calls.end(), namedInUtf8)) return {.status = 400};
 
-    std::vector<amf::Reply> replies;
-    replies.reserve(request.calls.size());
-    for (const amf::Call& call : request.calls)
-        replies.push_back(answer(call, request.header(credentialsHeader::name)));
-    struct Encoded {
-        explicit Encoded(std::vector<amf::Reply> made) : replies(std::move(made)), packet(replies) {}
-        const std::vector<amf::Reply> replies;
-        const amf::EncodedReplies packet;
+    const auto heavy = [this](const amf::Call& call) {
+        const Operation* operation = find(call.target);
+        return operation && operation->heavy;
     };
-    auto encoded = std::make_shared<const Encoded>(std::move(replies));
-    WebReply reply{.contentType = std::string(amf::kContentType)};
-    if (encoded->packet.size() < heavyReply) {
-        reply.body = encoded->packet.joined();
-    } else {
-        reply.later = LaterBody{.size = encoded->packet.size(), .make = [encoded] { return encoded->packet.joined(); }};
+    if (std::any_of(request.calls.begin(), request.calls.end(), heavy)) {
+        return {.heavyRest = [this, request = std::make_shared<const amf::Request>(std::move(request))] {
+            return reply(*request);
+        }};
     }
-    return reply;
+    return reply(request);
+}
+
+WebReply Gateway::reply(const amf::Request& request) {
+    std::vector<amf::Reply> made;
+    made.reserve(request.calls.size());
+    for (const amf::Call& call : request.calls) made.push_back(answer(call, request.header(credentialsHeader::name)));
+    const auto replies = std::make_shared<const std::vector<amf::Reply>>(std::move(made));
+    // Encoded once with the pictures borrowed, for its size, and again once the server has room for it: meanwhile
+    // it holds only the replies, whose pictures are mostly those that every caller is sent alike.
+    const amf::EncodedReplies measured(*replies);
+    return {.contentType = std::string(amf::kContentType),
+            .later = LaterBody{.size = measured.size(), .making = measured.held(), .make = [replies] {
+                                   return amf::EncodedReplies(*replies).joined();
+                               }}};
+}
+
+const Operation* Gateway::find(const std::string& target) const {
+    const auto operation = std::find_if(operations_.begin(), operations_.end(),
+                                        [&target](const Operation& offered) { return offered.target == target; });
+    return operation == operations_.end() ? nullptr : &*operation;
 }
 
 amf::Reply Gateway::answer(const amf::Call& call, const amf::Object* credentials) {
-    const auto operation = std::find_if(operations_.begin(), operations_.end(),
-                                        [&call](const Operation& offered) { return offered.target == call.target; });
-    if (operation == operations_.end())
-        return amf::faultReply(call.responseName, "Server.UnknownMethod", "no such method");
+    const Operation* operation = find(call.target);
+    if (!operation) return amf::faultReply(call.responseName, "Server.UnknownMethod", "no such method");
 
     std::unique_lock lock(mutex_);
     try {

@@ -15,9 +15,12 @@ class Gateway {
 public:
     explicit Gateway(LocalService::Settings settings);
 
+    /// The packet's replies, made on a worker for heavy work when one of its calls draws.
     WebReply answer(ByteView packet);
 
 private:
+    WebReply reply(const amf::Request& request);
+    const Operation* find(const std::string& target) const;
     amf::Reply answer(const amf::Call& call, const amf::Object* credentials);
     /// Throws a Refusal unless the credentials are those of the role.
     Session admit(Role role, const amf::Object* credentials);

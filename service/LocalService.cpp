@@ -60,8 +60,10 @@ LocalService::LocalService(const Settings& settings) : parts_(std::make_unique<P
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     WebServer& server = parts_->server;
     server.post(R"(/weborb\.aspx)", [&gateway = parts_->gateway](ByteView packet) { return gateway.answer(packet); });
-    server.get(R"(/media/photo/localilogo/([^/]+)_)" + std::to_string(pubLogoWidth) + R"(\.jpeg)", pubLogo);
-    server.get(R"(/tiles/(\d{1,2})/(\d{1,6})/(\d{1,6})(?:@([23])x)?\.png)", mapTile);
+    // Both are drawn on request.
+    server.get(R"(/media/photo/localilogo/([^/]+)_)" + std::to_string(pubLogoWidth) + R"(\.jpeg)", pubLogo,
+               Work::Heavy);
+    server.get(R"(/tiles/(\d{1,2})/(\d{1,6})/(\d{1,6})(?:@([23])x)?\.png)", mapTile, Work::Heavy);
     server.start(settings.port);
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "api/Entity/ADV/vo/ADVSpot.h"
 #include "api/Entity/Web/vo/Gallery.h"
 #include "api/vo/SocialNews.h"
@@ -13,19 +15,25 @@ namespace quorvo::service {
 namespace {
 
 constexpr int thumbnailWidth = 320;
-/// A spot is drawn as wide as the phone's stage, and shown on a card that is narrower still: the widest phones are 1440
-/// pixels wide, and a poster any wider would only cost memory and time.
-constexpr int widestSpot = 1440;
+/// A spot is drawn at the first of these widths that is as wide as the phone's stage asks, or the last: it is shown
+/// on a card narrower than the stage, which the app scales it to, so a poster a little wider shows the same. The
+/// widest phones are 1440 pixels wide, and a poster any wider would only cost memory and time. So a client can start
+/// no more drawings than there are widths, each of them once.
+constexpr std::array spotWidths{160, 240, 320, 480, 720, 1080, 1440};
+
+int spotWidthFor(int asked) {
+    const auto width = std::lower_bound(spotWidths.begin(), spotWidths.end(), asked);
+    return width == spotWidths.end() ? spotWidths.back() : *width;
+}
 
 PictureCache& spotPosters() {
-    // A few widths cover the phones in use, each of them upright and on its side.
     static PictureCache posters(
         [] {
             std::vector<Drawing> drawings;
             for (const Brand& brand : brands()) drawings.push_back(drawPoster(brand));
             return drawings;
         },
-        4);
+        spotWidths.size());
     return posters;
 }
 
@@ -57,8 +65,7 @@ r_GalleryImage getGalleryImages(Context& context, const IdText& code, bool withP
 // same files.
 r_ADVSpot getAllSpotForMobile(Context& context, int width, int /*height*/, int /*dpi*/,
                               const RefList<i_ADVSpot>& /*held*/) {
-    const PictureCache::Files posters =
-        context.apart([width] { return spotPosters().at(std::clamp(width, 16, widestSpot)); });
+    const PictureCache::Files posters = context.apart([width] { return spotPosters().at(spotWidthFor(width)); });
     r_ADVSpot reply;
     for (std::size_t index = 0; index < posters.size(); ++index) {
         reply.result.push_back(makeRef<i_ADVSpot>({
@@ -91,9 +98,12 @@ r_AllSocialNews getAllSocialNews(Context& context) {
 }  // namespace
 
 void addMediaOperations(Operations& operations) {
-    offer(operations, destinations::gallery, "getGalleryImageByCodiceUnivoco", Role::SessionAndClock, getGalleryImages);
-    offer(operations, destinations::adverts, "getAllSpotForMobile", Role::SessionAndClock, getAllSpotForMobile);
-    offerToClient(operations, "getAllSocialNews", getAllSocialNews);
+    // Each of them draws, or sends pictures.
+    offer(operations, destinations::gallery, "getGalleryImageByCodiceUnivoco", Role::SessionAndClock, getGalleryImages)
+        .heavy = true;
+    offer(operations, destinations::adverts, "getAllSpotForMobile", Role::SessionAndClock, getAllSpotForMobile).heavy =
+        true;
+    offerToClient(operations, "getAllSocialNews", getAllSocialNews).heavy = true;
 }
 
 }  // namespace quorvo::service

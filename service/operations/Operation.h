@@ -67,6 +67,8 @@ struct Operation {
     std::function<amf::Value(Context&, std::span<const amf::Value>)> run;
     /// The method's own envelope, with nothing but an error code.
     amf::Value (*refuse)(const char* code);
+    /// Whether it draws pictures or makes a large reply, and so runs on the workers kept for such work.
+    bool heavy = false;
 };
 
 using Operations = std::vector<Operation>;
@@ -88,8 +90,8 @@ Reply refused(const char* code, Reply reply = {}) {
 
 /// Offers a function as a remote method: its parameters are the remote arguments, its result is the envelope.
 template <typename Reply, typename... Parameters>
-void offer(Operations& operations, std::string_view destination, std::string_view method, Role role,
-           Reply (*function)(Context&, Parameters...)) {
+Operation& offer(Operations& operations, std::string_view destination, std::string_view method, Role role,
+                 Reply (*function)(Context&, Parameters...)) {
     const auto run = [function](Context& context, std::span<const amf::Value> arguments) {
         if (arguments.size() != sizeof...(Parameters)) {
             throw amf::TypeMismatch("expected " + std::to_string(sizeof...(Parameters)) + " arguments");
@@ -109,13 +111,13 @@ void offer(Operations& operations, std::string_view destination, std::string_vie
         return toValue(makeRef(std::move(reply)));
     };
     const auto refuse = [](const char* code) { return toValue(makeRef(refused<Reply>(code))); };
-    operations.push_back({std::string(destination) + "." + std::string(method), role, run, refuse});
+    return operations.emplace_back(Operation{std::string(destination) + "." + std::string(method), role, run, refuse});
 }
 
 /// The app's Client sends every call with the session token and the service password.
 template <typename Function>
-void offerToClient(Operations& operations, std::string_view method, Function function) {
-    offer(operations, destinations::client, method, Role::SessionAndPassword, function);
+Operation& offerToClient(Operations& operations, std::string_view method, Function function) {
+    return offer(operations, destinations::client, method, Role::SessionAndPassword, function);
 }
 
 /// Pages count from 1; one beyond the end is empty.

@@ -26,6 +26,8 @@ public:
     /// Appends without copying, so the bytes must outlive this output. Pictures are most of a database.
     void borrow(ByteView bytes);
 
+    /// The memory that the output holds of its own, borrowed bytes apart.
+    std::size_t held() const { return blocks_.size() * sizeof(Block) + closedPieces_.capacity() * sizeof(ByteView); }
     /// The whole output, in order; valid as long as this object.
     std::vector<ByteView> pieces() const;
     Bytes joined() const;

@@ -154,6 +154,12 @@ std::size_t EncodedReplies::size() const {
     return size;
 }
 
+std::size_t EncodedReplies::held() const {
+    std::size_t held = parts_.capacity() * sizeof(Output);
+    for (const Output& part : parts_) held += part.held();
+    return held;
+}
+
 Bytes EncodedReplies::joined() const {
     Bytes whole;
     whole.reserve(size());

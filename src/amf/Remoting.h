@@ -43,6 +43,8 @@ Reply faultReply(std::string responseName, std::string code, std::string descrip
 Bytes encodeRequest(const Request& request);
 Request decodeRequest(ByteView bytes, const Registry& registry);
 
+/// The replies as one packet, for gateways that tests and tools stand in for; the service joins its `EncodedReplies`
+/// only once it has room for them.
 Bytes encodeReplies(const std::vector<Reply>& replies);
 
 /// Replies encoded with their byte arrays borrowed, so that the size of the packet is known before it is copied into
@@ -52,6 +54,8 @@ public:
     explicit EncodedReplies(const std::vector<Reply>& replies);
 
     std::size_t size() const;
+    /// The memory that the encoding holds of its own, beside the replies and before it is joined.
+    std::size_t held() const;
     Bytes joined() const;
 
 private:

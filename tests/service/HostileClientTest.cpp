@@ -37,7 +37,8 @@ struct HostileClients : testing::Test {
     Answer ask(std::string_view request) { return exchange(port, request, Steady::now() + 3s); }
 
     WebServer server{{.connections = 8,
-                      .replyMemory = 3 * heavy,
+                      .replyMemory = 3 * heavy + megabyte,
+                      .lightReplyMemory = megabyte,
                       .requestPatience = 1s,
                       .replyGrace = 300ms,
                       .replyBytesPerSecond = heavy}};
@@ -108,21 +109,147 @@ TEST_F(HostileClients, WhenAllConnectionsAreTakenTheLongestIdleOneMakesRoom) {
     EXPECT_FALSE(idle[1].cutBefore(sent + 300ms));
 }
 
+/// Whether each of the clients has begun to get its reply.
+std::vector<bool> servedOf(std::vector<RawClient>& clients) {
+    std::vector<bool> served;
+    for (RawClient& client : clients) served.push_back(!client.read(1, Steady::now() + 10ms).value_or("").empty());
+    return served;
+}
+
 TEST_F(HostileClients, ClientsThatReadTooSlowlyHoldBoundedMemoryAndAreCut) {
     std::vector<RawClient> deaf;
-    for (int client = 0; client < 9; ++client) deaf.emplace_back(port, true).send(get("/heavy"));
+    for (int client = 0; client < 6; ++client) deaf.emplace_back(port, true).send(get("/heavy"));
     std::this_thread::sleep_for(200ms);
     // Room for three heavy replies; the others wait before they are made.
-    int served = 0;
-    for (RawClient& client : deaf) served += client.read(1, Steady::now() + 10ms).value_or("").size();
-    EXPECT_EQ(served, 3);
+    const std::vector<bool> first = servedOf(deaf);
+    EXPECT_EQ(std::count(first.begin(), first.end(), true), 3);
+    // One that reads at twice the pace asked waits behind them all, longer than its deadline, and is not charged for
+    // that wait.
+    RawClient reader(port, true);
+    reader.send(get("/heavy"));
 
     const auto sent = Steady::now();
     EXPECT_EQ(ask(get("/echo/svelto")).body, "svelto");
     EXPECT_LT(Steady::now() - sent, 500ms);
-    // Each should have been read within 1.3 s; those that waited for room waited too long.
-    for (RawClient& client : deaf) EXPECT_TRUE(client.cutBefore(sent + 3s));
-    EXPECT_LT(Steady::now() - sent, 2s);
+    // Each should have been read within 1.3 s of its first byte; the other three then have their room.
+    for (std::size_t client = 0; client < deaf.size(); ++client) {
+        if (first[client]) {
+            EXPECT_TRUE(deaf[client].cutBefore(sent + 3s));
+        }
+    }
+    std::this_thread::sleep_for(200ms);
+    const std::vector<bool> next = servedOf(deaf);
+    for (std::size_t client = 0; client < deaf.size(); ++client) {
+        if (first[client]) continue;
+        EXPECT_TRUE(next[client]) << client;
+        EXPECT_TRUE(deaf[client].cutBefore(sent + 6s));
+    }
+    std::size_t received = 0;
+    const auto reading = Steady::now();
+    for (int step = 1; step < 1000 && received <= heavy; ++step) {
+        const std::optional<std::string> bytes =
+            reader.read(std::min<std::size_t>(80'000, heavy + 1 - received), Steady::now() + 5ms);
+        if (!bytes) break;
+        received += bytes->size();
+        std::this_thread::sleep_until(reading + step * 5ms);
+    }
+    EXPECT_GT(received, heavy);
+}
+
+TEST(WebServerLimits, SmallRepliesCountTooAndNeverWaitBehindLargeOnes) {
+    // Below the size of a heavy reply here, and more than the system holds for a client that reads nothing.
+    constexpr std::size_t small = 5 * megabyte;
+    WebServer server{{.replyMemory = 3 * heavy + 2 * small, .lightReplyMemory = 2 * small, .heavyReply = heavy}};
+    server.get("/small", [](const auto&) { return WebReply{.body = Bytes(small, 's')}; });
+    server.get("/heavy", [](const auto&) {
+        return WebReply{.later = LaterBody{.size = heavy, .make = [] { return Bytes(heavy, 'h'); }}};
+    });
+    server.start(0);
+    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    std::vector<RawClient> deaf;
+    for (int client = 0; client < 6; ++client) deaf.emplace_back(port, true).send(get("/heavy"));
+    std::this_thread::sleep_for(200ms);
+    std::vector<RawClient> smallDeaf;
+    for (int client = 0; client < 6; ++client) smallDeaf.emplace_back(port, true).send(get("/small"));
+    std::this_thread::sleep_for(200ms);
+    const std::vector<bool> smallServed = servedOf(smallDeaf);
+    EXPECT_EQ(std::count(smallServed.begin(), smallServed.end(), true), 2);
+    const std::vector<bool> large = servedOf(deaf);
+    EXPECT_EQ(std::count(large.begin(), large.end(), true), 3);
+}
+
+TEST(WebServerLimits, AClientThatKeepsSendingGetsItsWholeReplyWithinItsDeadline) {
+    // Most of the reply is still in the system's buffers when its last byte is handed over, and the client takes
+    // it from there at its own pace, well within its deadline of 2.3 s.
+    WebServer server{{.replyGrace = 300ms, .replyBytesPerSecond = 4 * megabyte, .drainPatience = 200ms}};
+    server.get("/heavy", [](const auto&) { return WebReply{.body = Bytes(heavy, 'h')}; });
+    server.start(0);
+    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    RawClient client(port, true);
+    client.send(get("/heavy"));
+    const auto start = Steady::now();
+    std::size_t received = 0;
+    // About 5.5 MB/s, with a kilobyte sent every 10 ms, and never so much as to reach the end, which would lose what
+    // was read of the last piece.
+    for (int step = 0; step < 400 && received <= heavy; ++step) {
+        const std::optional<std::string> bytes =
+            client.read(std::min<std::size_t>(55'000, heavy + 1 - received), Steady::now() + 10ms);
+        if (!bytes) break;
+        received += bytes->size();
+        client.send(std::string(1000, 'k'));
+        std::this_thread::sleep_until(start + (step + 1) * 10ms);
+    }
+    EXPECT_GT(received, heavy) << std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+TEST(WebServerLimits, AJobThatThrowsIsAnswered500AndGivesBackWhatItHeld) {
+    WebServer server{{.replyMemory = 2 * heavy, .lightReplyMemory = megabyte, .heavyJobs = 1}};
+    server.get("/full", [](const auto&) -> WebReply { throw std::bad_alloc(); });
+    server.get(
+        "/draw", [](const auto&) -> WebReply { throw std::runtime_error("no drawing"); }, Work::Heavy);
+    server.get("/later", [](const auto&) {
+        return WebReply{.later = LaterBody{.size = heavy, .make = []() -> Bytes { throw std::bad_alloc(); }}};
+    });
+    server.get("/rest",
+               [](const auto&) { return WebReply{.heavyRest = []() -> WebReply { throw std::bad_alloc(); }}; });
+    server.get(
+        "/fine", [](const auto&) { return WebReply{.body = Bytes(heavy, 'f')}; }, Work::Heavy);
+    server.start(0);
+    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    // More of each than the server has workers, turns and room for, had they not been given back.
+    for (const std::string path : {"/full", "/draw", "/later", "/rest"}) {
+        for (int time = 0; time < 20; ++time) {
+            EXPECT_EQ(exchange(port, get(path), Steady::now() + 3s).status, 500) << path;
+        }
+    }
+    EXPECT_EQ(exchange(port, get("/fine"), Steady::now() + 3s).body.size(), heavy);
+}
+
+TEST(WebServerLimits, HeavyWorkHoldsUpNoLightCall) {
+    WebServer server{{.lightWorkers = 2, .heavyWorkers = 2, .heavyJobs = 4}};
+    std::atomic<bool> drawing = true;
+    server.get(
+        "/draw",
+        [&](const auto&) {
+            while (drawing) std::this_thread::sleep_for(5ms);
+            return WebReply{};
+        },
+        Work::Heavy);
+    server.get("/echo/(.*)", [](const std::vector<std::string>& groups) {
+        return WebReply{.body = Bytes(groups[0].begin(), groups[0].end())};
+    });
+    server.start(0);
+    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    std::vector<RawClient> drawers;
+    for (int client = 0; client < 8; ++client) drawers.emplace_back(port).send(get("/draw"));
+    std::this_thread::sleep_for(100ms);
+    for (int call = 0; call < 4; ++call) {
+        const auto sent = Steady::now();
+        EXPECT_EQ(exchange(port, get("/echo/svelto"), sent + 2s).body, "svelto");
+        EXPECT_LT(Steady::now() - sent, 300ms);
+    }
+    drawing = false;
+    for (RawClient& drawer : drawers) EXPECT_EQ(drawer.status(Steady::now() + 3s), 200);
 }
 
 TEST_F(HostileClients, ARequestThatBreaksTheRulesIsAnsweredAtOnce) {

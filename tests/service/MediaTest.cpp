@@ -45,8 +45,10 @@ TEST_F(Media, AnAbsurdWidthIsBounded) {
     EXPECT_EQ(gallery("quorvomobile-classifichelive-lazio", -7).front()->raw_w, 16);
 }
 
-TEST_F(Media, SpotsAreAsWideAsTheStageUpToTheWidestPhones) {
-    for (const auto& [stage, drawn] : {std::pair{480, 480}, {2048, 1440}, {1440, 1440}, {5, 16}, {480, 480}}) {
+TEST_F(Media, SpotsAreDrawnAtTheFirstOfAFewWidthsAsWideAsTheStage) {
+    // So that no client can have every call draw anew.
+    for (const auto& [stage, drawn] :
+         {std::pair{480, 480}, {481, 720}, {2048, 1440}, {1440, 1440}, {1439, 1440}, {5, 160}, {-7, 160}, {321, 480}}) {
         const int asked = stage;
         const auto spots =
             ASK(phone, r_ADVSpot, adverts.getAllSpotForMobile(asked, 800, 160, RefList<i_ADVSpot>::makeEmpty(), reply))

@@ -48,9 +48,41 @@ enum class Load {
     IdleConnections,
     SlowReaders,
     NewAddressFlood,
+    /// A few clients that read at a fair pace among the slow readers' non-readers.
+    FairReaders,
+    /// Clients that read nothing of a reply just under 1 MiB.
+    SubMiBNonReaders,
+    /// Clients that read at full speed, each call of whose packets asks for a width that nobody asked before.
+    NewWidths,
+    /// Heavy packets at once, at a service whose address space is limited.
+    LimitedAddressSpace,
+    /// Clients that read at a fair pace and send a little all along.
+    ChattyReaders,
+};
+
+/// The size of a load: how many times its clients, or for the limited address space, its limit in MB.
+struct Sized {
+    Load load;
+    int size = 1;
 };
 
 constexpr int idleConnectionCount = 2000;
+/// The fair readers, and their pace.
+constexpr int fairReaderCount = 5;
+constexpr std::size_t fairReaderBite = 64 << 10;
+constexpr auto fairReaderPause = 32ms;
+/// The chatty readers, for each size of the load, and their pace: 1.25 MB/s, a kilobyte sent every 10 ms.
+constexpr int chattyReaderCount = 4;
+constexpr std::size_t chattyReaderBite = 12'500;
+constexpr auto chattyReaderPause = 10ms;
+/// They may wait for room behind many of the non-readers, each of which holds its room until it is cut.
+constexpr auto fairReaderPatience = 300s;
+/// The non-readers of replies under 1 MiB, for each size of the load.
+constexpr int subMiBNonReaderCount = 2000;
+/// The clients asking new widths, for each size of the load.
+constexpr int newWidthClientCount = 8;
+/// Heavy packets sent at once to the service whose address space is limited.
+constexpr int limitedHeavyCount = 20;
 /// Clients that ask for a packet of spots and read nothing, and clients that read a little of it now and then.
 constexpr int deafCount = 150;
 constexpr int slowReaderCount = 60;
@@ -94,7 +126,7 @@ Ref<i_User> accountFrom(int port, const Bytes& call) {
 /// A fresh service with a device account, which asks for the spots, and a registered player for each client of the
 /// wrong logins, so that the guesses of each cost a password check until the service stops checking that address.
 struct Scene {
-    Scene() {
+    explicit Scene(std::size_t addressSpaceMegabytes = 0) : service(addressSpaceMegabytes) {
         const auto developer = credentials(profile::developerToken, profile::servicePassword);
         const auto newDevice = [&] {
             return accountFrom(service.port(), packet(destinations::user, "registraUserTemporaneoWithImei",
@@ -120,11 +152,19 @@ Bytes ordinaryCall(const Scene& scene) {
                   toValues("nessuno@posta.example", "segretissima", orEmpty(scene.device->Id)));
 }
 
-Bytes heavyPacket(const Scene& scene, Load load, int client) {
-    if (load == Load::SpotPackets) {
-        return packet(destinations::adverts, "getAllSpotForMobile", toValues(2048, 2048, 480, RefList<i_ADVSpot>{}),
-                      credentials(orEmpty(scene.device->UserSessionID), "42"), callsInPacket);
+Bytes spotPacket(const Scene& scene, int width, std::size_t calls = callsInPacket, int widthStep = 0) {
+    amf::Request request{
+        .headers = {{credentialsHeader::name, false, credentials(orEmpty(scene.device->UserSessionID), "42")}}};
+    for (std::size_t call = 1; call <= calls; ++call) {
+        request.calls.push_back(
+            {std::string(destinations::adverts) + ".getAllSpotForMobile", "/" + std::to_string(call),
+             toValues(width + static_cast<int>(call) * widthStep, 2048, 480, RefList<i_ADVSpot>{})});
     }
+    return amf::encodeRequest(request);
+}
+
+Bytes heavyPacket(const Scene& scene, Load load, int client) {
+    if (load == Load::SpotPackets || load == Load::LimitedAddressSpace) return spotPacket(scene, 2048);
     return packet(destinations::user, "loginUserTemporaneo", toValues(playerEmail(client), "sbagliata", ""), {},
                   callsInPacket);
 }
@@ -143,8 +183,9 @@ Bytes newAddressPacket(int client, std::int64_t& tried) {
 /// The clients of one load, from their construction until they are ended.
 class Clients {
 public:
-    Clients(const Scene& scene, Load load) : started_(SteadyClock::now()) {
+    Clients(const Scene& scene, Sized sized) : started_(SteadyClock::now()) {
         const int port = scene.service.port();
+        const Load load = sized.load;
         if (load == Load::NewAddressFlood) {
             heavyCount_ = clientCount;
             for (int client = 0; client < clientCount; ++client) {
@@ -156,15 +197,44 @@ public:
             });
         } else if (load == Load::IdleConnections) {
             threads_.emplace_back([port](const std::stop_token& stop) { holdIdle(port, stop); });
-        } else if (load == Load::SlowReaders) {
-            startSlowReaders(port, postRequest(asText(heavyPacket(scene, Load::SpotPackets, 0))));
+        } else if (load == Load::SlowReaders || load == Load::FairReaders) {
+            startSlowReaders(port, postRequest(asText(heavyPacket(scene, Load::SpotPackets, 0))), sized.size,
+                             load == Load::FairReaders);
+        } else if (load == Load::ChattyReaders) {
+            heavyCount_ = sized.size * chattyReaderCount;
+            for (int client = 0; client < heavyCount_; ++client) {
+                threads_.emplace_back([this, port, request = postRequest(asText(spotPacket(scene, 2048)))] {
+                    if (readPaced(port, request, chattyReaderBite, chattyReaderPause, true)) ++whole_;
+                    finished_ = SteadyClock::now();
+                    ++ended_;
+                });
+            }
+        } else if (load == Load::SubMiBNonReaders) {
+            startSubMiBNonReaders(scene, sized.size * subMiBNonReaderCount);
+        } else if (load == Load::NewWidths) {
+            heavyCount_ = sized.size * newWidthClientCount;
+            for (int client = 0; client < heavyCount_; ++client) {
+                // Every call of every client a width of its own, which the service has never been asked.
+                const int first = 100 + client * static_cast<int>(callsInPacket);
+                threads_.emplace_back(
+                    [this, port, request = postRequest(asText(spotPacket(scene, first, callsInPacket, 1)))] {
+                        const Answer answer = exchange(port, request, started_ + patience);
+                        if (answer.status == 200) ++answered_;
+                        finished_ = SteadyClock::now();
+                        ++ended_;
+                    });
+            }
         } else if (load != Load::None) {
-            heavyCount_ = clientCount;
-            for (int client = 0; client < clientCount; ++client) {
+            heavyCount_ = load == Load::LimitedAddressSpace ? limitedHeavyCount : clientCount;
+            for (int client = 0; client < heavyCount_; ++client) {
                 threads_.emplace_back([this, port, request = postRequest(asText(heavyPacket(scene, load, client)))] {
-                    const Answer answer = exchange(port, request, started_ + patience);
-                    if (answer.status == 200) ++answered_;
-                    replyBytes_ = answer.body.size();
+                    RawClient connection(port);
+                    connection.send(request);
+                    const std::string reply = connection.readToEnd(started_ + patience);
+                    const int status = reply.size() >= 12 ? std::atoi(reply.c_str() + 9) : 0;
+                    if (status != 0) ++statuses_;
+                    if (status == 200) ++answered_;
+                    replyBytes_ = reply.size();
                     finished_ = SteadyClock::now();
                     ++ended_;
                 });
@@ -178,6 +248,10 @@ public:
     void end() { threads_.clear(); }
 
     int answered() const { return answered_; }
+    /// Those that got a status at all, whatever it was.
+    int statuses() const { return statuses_; }
+    /// The fair readers that got their whole reply.
+    int wholeReplies() const { return whole_; }
     /// Whether every heavy client has its answer, or has given up; the slow ones never end by themselves.
     bool heavyOnesEnded() const { return ended_ == heavyCount_; }
     double replyMegabytes() const { return static_cast<double>(replyBytes_) / (1 << 20); }
@@ -203,8 +277,10 @@ private:
         nothing.wait(lock, stop, [] { return false; });
     }
 
-    void startSlowReaders(int port, const std::string& request) {
-        heavyCount_ = deafCount + slowReaderCount;
+    void startSlowReaders(int port, const std::string& request, int times, bool withFairReaders) {
+        // Beside the fair readers, only non-readers.
+        const int others = times * (deafCount + (withFairReaders ? 0 : slowReaderCount));
+        heavyCount_ = others;
         const auto ended = [this](bool cut) {
             if (cut) {
                 ++cut_;
@@ -212,9 +288,20 @@ private:
             }
             ++ended_;
         };
-        for (int client = 0; client < heavyCount_; ++client) {
+        if (withFairReaders) {
+            heavyCount_ += fairReaderCount;
+            for (int client = 0; client < fairReaderCount; ++client) {
+                threads_.emplace_back([this, port, request, ended, client] {
+                    // Among the first that ask, so that they wait behind some of the non-readers.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20 * (1 + client)));
+                    if (readPaced(port, request, fairReaderBite, fairReaderPause, false)) ++whole_;
+                    ended(false);
+                });
+            }
+        }
+        for (int client = 0; client < others; ++client) {
             // Each fourth of them reads a little, spread among those that read nothing.
-            const bool reads = client % 4 == 1 && client / 4 < slowReaderCount;
+            const bool reads = !withFairReaders && client % 4 == 1 && client / 4 < times * slowReaderCount;
             threads_.emplace_back([this, port, request, reads, ended](const std::stop_token& stop) {
                 RawClient client(port, true);
                 client.send(request);
@@ -227,6 +314,55 @@ private:
                 ended(false);
             });
         }
+    }
+
+    /// Reads the reply a bite at each pause, sending a kilobyte at each if `chatty`; whether it came whole.
+    bool readPaced(int port, const std::string& request, std::size_t bite, std::chrono::milliseconds pause,
+                   bool chatty) const {
+        RawClient connection(port);
+        connection.send(request);
+        // Never more than what is left of the reply, since a read that meets its end loses its bytes.
+        std::string reply;
+        std::size_t whole = std::string::npos;
+        const std::string chatter(1000, 'k');
+        while (reply.size() < whole && SteadyClock::now() < started_ + fairReaderPatience) {
+            const std::size_t left = whole == std::string::npos ? 1 : whole - reply.size();
+            const std::optional<std::string> piece = connection.read(std::min(bite, left), SteadyClock::now() + pause);
+            if (!piece) break;
+            reply += *piece;
+            const std::size_t headEnd = reply.find("\r\n\r\n");
+            const std::size_t lengthAt = reply.find("Content-Length: ");
+            if (whole == std::string::npos && headEnd != std::string::npos && lengthAt < headEnd) {
+                whole = headEnd + 4 + std::stoul(reply.substr(lengthAt + 16));
+            }
+            if (whole == std::string::npos) continue;
+            if (chatty) connection.send(chatter);
+            std::this_thread::sleep_for(pause);
+        }
+        return reply.size() == whole;
+    }
+
+    /// Clients that ask for a packet of spots just under 1 MiB, at a narrow width, and read nothing of it.
+    void startSubMiBNonReaders(const Scene& scene, int count) {
+        const int port = scene.service.port();
+        const Answer one =
+            exchange(port, postRequest(asText(spotPacket(scene, 320, 1))), SteadyClock::now() + patience);
+        if (one.body.empty()) throw std::runtime_error("no packet of spots");
+        const std::size_t calls = std::max<std::size_t>(1, ((1 << 20) - 4096) / one.body.size());
+        const std::string request = postRequest(asText(spotPacket(scene, 320, calls)));
+        replyBytes_ = exchange(port, request, SteadyClock::now() + patience).body.size();
+        heavyCount_ = 0;
+        threads_.emplace_back([port, request, count](const std::stop_token& stop) {
+            std::vector<RawClient> deaf;
+            deaf.reserve(static_cast<std::size_t>(count));
+            for (int client = 0; client < count && !stop.stop_requested(); ++client) {
+                deaf.emplace_back(port, true).send(request);
+            }
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any nothing;
+            nothing.wait_for(lock, stop, slowReaderPatience, [] { return false; });
+        });
     }
 
     /// Packets one after another until the flood's time is up.
@@ -279,6 +415,8 @@ private:
     const SteadyClock::time_point started_;
     std::atomic<SteadyClock::time_point> finished_ = started_;
     std::atomic<int> answered_ = 0;
+    std::atomic<int> statuses_ = 0;
+    std::atomic<int> whole_ = 0;
     std::atomic<int> ended_ = 0;
     int heavyCount_ = 0;
     std::atomic<std::size_t> replyBytes_ = 0;
@@ -291,30 +429,62 @@ private:
 };
 
 /// The time is that of the slowest ordinary call made while the load runs.
-void ordinaryCallUnder(benchmark::State& state, Load load) {
+void ordinaryCallUnder(benchmark::State& state, Sized sized) {
+    const Load load = sized.load;
     for ([[maybe_unused]] const auto iteration : state) {
-        const Scene scene;
+        const Scene scene(load == Load::LimitedAddressSpace ? static_cast<std::size_t>(sized.size) : 0);
         const std::string call = postRequest(asText(ordinaryCall(scene)));
-        Clients clients(scene, load);
+        Clients clients(scene, sized);
         const auto start = SteadyClock::now();
         SteadyClock::duration slowest{};
+        // When the slowest call was sent, from the start of the load.
+        SteadyClock::duration slowestAt{};
         int calls = 0;
         const int mostCalls = load == Load::NewAddressFlood ? ordinaryCallsInFlood : mostOrdinaryCalls;
         do {
             const auto sent = SteadyClock::now();
             const Answer answer = exchange(scene.service.port(), call, sent + patience);
-            slowest = std::max(slowest, SteadyClock::now() - sent);
+            if (SteadyClock::now() - sent > slowest) {
+                slowest = SteadyClock::now() - sent;
+                slowestAt = sent - start;
+            }
             ++calls;
             if (answer.status != 200) {
                 state.SkipWithError("an ordinary call had no answer");
                 break;
             }
             std::this_thread::sleep_for(50ms);
-        } while ((SteadyClock::now() - start < window || !clients.heavyOnesEnded()) &&
-                 (calls < mostCalls || load == Load::SlowReaders));
+        } while ((SteadyClock::now() - start < (load == Load::SubMiBNonReaders ? slowReaderPatience : window) ||
+                  !clients.heavyOnesEnded()) &&
+                 (calls < mostCalls || load == Load::SlowReaders || load == Load::FairReaders ||
+                  load == Load::SubMiBNonReaders));
         state.SetIterationTime(std::chrono::duration<double>(slowest).count());
         state.counters["calls"] = calls;
+        state.counters["slowest_at_s"] = std::chrono::duration<double>(slowestAt).count();
         clients.end();
+        if (load == Load::LimitedAddressSpace) {
+            state.counters["statuses"] = clients.statuses();
+            state.counters["answered"] = clients.answered();
+            state.counters["load_s"] = clients.seconds();
+        }
+        if (load == Load::NewWidths) {
+            state.counters["answered"] = clients.answered();
+            state.counters["load_s"] = clients.seconds();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        }
+        if (load == Load::SubMiBNonReaders) {
+            state.counters["reply_KB"] = static_cast<double>(clients.replyMegabytes()) * 1024;
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        }
+        if (load == Load::ChattyReaders) {
+            state.counters["whole"] = clients.wholeReplies();
+            state.counters["load_s"] = clients.seconds();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        }
+        if (load == Load::FairReaders) {
+            state.counters["whole"] = clients.wholeReplies();
+            state.counters["peak_MB"] = scene.service.megabytes("VmHWM");
+        }
         if (load == Load::SpotPackets || load == Load::WrongLogins) {
             state.counters["answered"] = clients.answered();
             state.counters["load_s"] = clients.seconds();
@@ -343,19 +513,73 @@ void asLoad(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(ordinaryCallUnder, alone, Load::None)->Name("service_load/alone")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, stalled, Load::StalledHeaders)
+/// These take a minute or more each, and so run once.
+void asLongLoad(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(ordinaryCallUnder, alone, Sized{Load::None})->Name("service_load/alone")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, stalled, Sized{Load::StalledHeaders})
     ->Name("service_load/stalled_headers")
     ->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, trickling, Load::TricklingHeaders)
+BENCHMARK_CAPTURE(ordinaryCallUnder, trickling, Sized{Load::TricklingHeaders})
     ->Name("service_load/trickling_headers")
     ->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Load::SpotPackets)->Name("service_load/spot_packets")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Load::WrongLogins)->Name("service_load/wrong_logins")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Load::IdleConnections)->Name("service_load/idle_connections")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Load::SlowReaders)->Name("service_load/slow_readers")->Apply(asLoad);
-BENCHMARK_CAPTURE(ordinaryCallUnder, flood, Load::NewAddressFlood)
+BENCHMARK_CAPTURE(ordinaryCallUnder, spots, Sized{Load::SpotPackets})->Name("service_load/spot_packets")->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, logins, Sized{Load::WrongLogins})
+    ->Name("service_load/wrong_logins")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, idle, Sized{Load::IdleConnections})
+    ->Name("service_load/idle_connections")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers, Sized{Load::SlowReaders})
+    ->Name("service_load/slow_readers")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, flood, Sized{Load::NewAddressFlood})
     ->Name("service_load/new_address_flood")
+    ->Apply(asLoad);
+// The bounds at other sizes than the one above.
+BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers_x4, Sized{Load::SlowReaders, 4})
+    ->Name("service_load/slow_readers_x4")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, slow_readers_x8, Sized{Load::SlowReaders, 8})
+    ->Name("service_load/slow_readers_x8")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, fair_readers, Sized{Load::FairReaders})
+    ->Name("service_load/fair_readers")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, fair_readers_x4, Sized{Load::FairReaders, 4})
+    ->Name("service_load/fair_readers_x4")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers, Sized{Load::ChattyReaders})
+    ->Name("service_load/chatty_readers_4")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers_x4, Sized{Load::ChattyReaders, 4})
+    ->Name("service_load/chatty_readers_16")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, chatty_readers_x16, Sized{Load::ChattyReaders, 16})
+    ->Name("service_load/chatty_readers_64")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib, Sized{Load::SubMiBNonReaders})
+    ->Name("service_load/sub_mib_non_readers")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib_x2, Sized{Load::SubMiBNonReaders, 2})
+    ->Name("service_load/sub_mib_non_readers_x2")
+    ->Apply(asLongLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, new_widths, Sized{Load::NewWidths, 2})
+    ->Name("service_load/new_widths_16")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, new_widths_x4, Sized{Load::NewWidths, 8})
+    ->Name("service_load/new_widths_64")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, address_space_400, Sized{Load::LimitedAddressSpace, 400})
+    ->Name("service_load/address_space_400MB")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, address_space_500, Sized{Load::LimitedAddressSpace, 500})
+    ->Name("service_load/address_space_500MB")
+    ->Apply(asLoad);
+BENCHMARK_CAPTURE(ordinaryCallUnder, address_space_700, Sized{Load::LimitedAddressSpace, 700})
+    ->Name("service_load/address_space_700MB")
     ->Apply(asLoad);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ServiceProcess.h"
 
+#include <sys/resource.h>
+
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -7,9 +9,16 @@
 
 namespace quorvo {
 
-ServiceProcess::ServiceProcess() {
+ServiceProcess::ServiceProcess(std::size_t addressSpaceMegabytes) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quorvo-service");
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (addressSpaceMegabytes > 0) {
+        process_.setChildProcessModifier([addressSpaceMegabytes] {
+            const rlim_t bytes = addressSpaceMegabytes << 20;
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     process_.start(QString::fromStdString(program.string()), {"--data-dir", data_.path(), "--port", "0"});
     // The program prints its root once it listens.
     if (!process_.waitForReadyRead(30'000)) throw std::runtime_error("the service did not start");

@@ -9,8 +9,8 @@ namespace quorvo {
 /// Apart, so that its memory can be read by itself.
 class ServiceProcess {
 public:
-    /// Throws std::runtime_error when it does not start.
-    ServiceProcess();
+    /// With an address space limited to so many megabytes, unless 0. Throws std::runtime_error when it does not start.
+    explicit ServiceProcess(std::size_t addressSpaceMegabytes = 0);
     ~ServiceProcess();
 
     int port() const { return port_; }
