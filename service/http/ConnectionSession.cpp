@@ -224,6 +224,8 @@ asio::awaitable<void> session(beast::tcp_stream& stream, ServerResources& server
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
     stream.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+    stream.socket().set_option(asio::socket_base::send_buffer_size(static_cast<int>(server.limits.sendBuffer)),
+                               ignored);
 
     stream.expires_after(server.limits.requestPatience);
     Request request;

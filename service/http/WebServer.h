@@ -61,6 +61,10 @@ struct WebLimits {
     /// its first byte is sent.
     std::chrono::milliseconds replyGrace = std::chrono::seconds(5);
     std::size_t replyBytesPerSecond = 1'000'000;
+    /// What the system holds of a reply that its client has not read yet. Left to itself, it takes up to several MB
+    /// for each connection, which no bound counts, and the server's thread spends its time filling them for clients
+    /// that read nothing, while new connections wait to be taken.
+    std::size_t sendBuffer = std::size_t{128} << 10;
     /// After its reply, the server reads what a client still sends until the client closes, or until the reply's
     /// deadline, and for at least this long.
     std::chrono::milliseconds drainPatience = std::chrono::seconds(2);
