@@ -178,6 +178,22 @@ TEST(WebServerLimits, SmallRepliesCountTooAndNeverWaitBehindLargeOnes) {
     EXPECT_EQ(std::count(large.begin(), large.end(), true), 3);
 }
 
+TEST(WebServerLimits, AReplyThatNobodyReadsStaysCountedThoughTheSystemCouldHoldItAll) {
+    // A reply that the system would otherwise take whole, and so let go of its room at once.
+    constexpr std::size_t mid = megabyte;
+    WebServer server{{.replyMemory = 3 * mid + megabyte, .lightReplyMemory = megabyte, .heavyReply = mid / 2}};
+    server.get("/mid", [](const auto&) {
+        return WebReply{.later = LaterBody{.size = mid, .make = [] { return Bytes(mid, 'm'); }}};
+    });
+    server.start(0);
+    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    std::vector<RawClient> deaf;
+    for (int client = 0; client < 6; ++client) deaf.emplace_back(port, true).send(get("/mid"));
+    std::this_thread::sleep_for(300ms);
+    const std::vector<bool> served = servedOf(deaf);
+    EXPECT_EQ(std::count(served.begin(), served.end(), true), 3);
+}
+
 TEST(WebServerLimits, AClientThatKeepsSendingGetsItsWholeReplyWithinItsDeadline) {
     // Most of the reply is still in the system's buffers when its last byte is handed over, and the client takes
     // it from there at its own pace, well within its deadline of 2.3 s.
