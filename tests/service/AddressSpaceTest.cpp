@@ -4,9 +4,6 @@
 #include <thread>
 
 #include "ServiceTest.h"
-#include "amf/Remoting.h"
-#include "api/CredentialsHeader.h"
-#include "api/Destinations.h"
 #include "loopback/RawClient.h"
 #include "profile/Profile.h"
 
@@ -32,7 +29,7 @@ struct LimitedService : ServiceTest {
         program.start(QUORVO_SERVICE_PROGRAM, {"--data-dir", folder.filePath("limited"), "--port", "0"});
         ASSERT_TRUE(program.waitForReadyRead(30'000)) << "the service did not start";
         root = program.readLine().trimmed().toStdString();
-        remotePort = std::stoi(root.substr(root.rfind(':') + 1));
+        remotePort = portOf(root);
     }
 
     ~LimitedService() override {
@@ -58,17 +55,7 @@ struct LimitedService : ServiceTest {
 TEST_F(LimitedService, EveryHeavyPacketGetsAStatusWhenMemoryRunsOutAndTheServiceGoesOn) {
     Phone device(remote());
     ASSERT_EQ(device.registerDevice(), "");
-    const auto credentials =
-        amf::makeObject({{credentialsHeader::userId, toValue(orEmpty(device.account->UserSessionID))},
-                         {credentialsHeader::password, toValue("42")}});
-    amf::Request request{.headers = {{credentialsHeader::name, false, credentials}}};
-    for (int call = 1; call <= 16; ++call) {
-        request.calls.push_back({std::string(destinations::adverts) + ".getAllSpotForMobile",
-                                 "/" + std::to_string(call),
-                                 toValues(1440, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
-    }
-    const Bytes packet = amf::encodeRequest(request);
-    const std::string heavy = postRequest(std::string(packet.begin(), packet.end()));
+    const std::string heavy = spotPacket(*device.account, 1440);
 
     constexpr int count = 20;
     std::atomic<int> statuses = 0;

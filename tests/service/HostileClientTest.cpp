@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "ServiceTest.h"
 #include "loopback/RawClient.h"
 #include "service/http/WebServer.h"
 
@@ -30,7 +31,7 @@ struct HostileClients : testing::Test {
             return WebReply{.body = Bytes(got.begin(), got.end())};
         });
         server.start(0);
-        port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+        port = portOf(server.root());
     }
 
     /// The reply's status and body, when it came whole.
@@ -165,7 +166,7 @@ TEST(WebServerLimits, SmallRepliesCountTooAndNeverWaitBehindLargeOnes) {
         return WebReply{.later = LaterBody{.size = heavy, .make = [] { return Bytes(heavy, 'h'); }}};
     });
     server.start(0);
-    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    const int port = portOf(server.root());
     std::vector<RawClient> deaf;
     for (int client = 0; client < 6; ++client) deaf.emplace_back(port, true).send(get("/heavy"));
     std::this_thread::sleep_for(200ms);
@@ -186,7 +187,7 @@ TEST(WebServerLimits, AReplyThatNobodyReadsStaysCountedThoughTheSystemCouldHoldI
         return WebReply{.later = LaterBody{.size = mid, .make = [] { return Bytes(mid, 'm'); }}};
     });
     server.start(0);
-    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    const int port = portOf(server.root());
     std::vector<RawClient> deaf;
     for (int client = 0; client < 6; ++client) deaf.emplace_back(port, true).send(get("/mid"));
     std::this_thread::sleep_for(300ms);
@@ -200,7 +201,7 @@ TEST(WebServerLimits, AClientThatKeepsSendingGetsItsWholeReplyWithinItsDeadline)
     WebServer server{{.replyGrace = 300ms, .replyBytesPerSecond = 4 * megabyte, .drainPatience = 200ms}};
     server.get("/heavy", [](const auto&) { return WebReply{.body = Bytes(heavy, 'h')}; });
     server.start(0);
-    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    const int port = portOf(server.root());
     RawClient client(port, true);
     client.send(get("/heavy"));
     const auto start = Steady::now();
@@ -231,7 +232,7 @@ TEST(WebServerLimits, AJobThatThrowsIsAnswered500AndGivesBackWhatItHeld) {
     server.get(
         "/fine", [](const auto&) { return WebReply{.body = Bytes(heavy, 'f')}; }, Work::Heavy);
     server.start(0);
-    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    const int port = portOf(server.root());
     // More of each than the server has workers, turns and room for, had they not been given back.
     for (const std::string path : {"/full", "/draw", "/later", "/rest"}) {
         for (int time = 0; time < 20; ++time) {
@@ -255,7 +256,7 @@ TEST(WebServerLimits, HeavyWorkHoldsUpNoLightCall) {
         return WebReply{.body = Bytes(groups[0].begin(), groups[0].end())};
     });
     server.start(0);
-    const int port = std::stoi(server.root().substr(server.root().rfind(':') + 1));
+    const int port = portOf(server.root());
     std::vector<RawClient> drawers;
     for (int client = 0; client < 8; ++client) drawers.emplace_back(port).send(get("/draw"));
     std::this_thread::sleep_for(100ms);

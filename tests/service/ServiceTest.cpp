@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <set>
 
+#include "amf/Remoting.h"
+#include "api/CredentialsHeader.h"
+#include "api/Destinations.h"
+#include "loopback/RawClient.h"
 #include "net/QtHttp.h"
 
 namespace quorvo {
@@ -90,7 +94,7 @@ LocalService::Settings ServiceTest::settings(int port) const {
 }
 
 int ServiceTest::port() const {
-    return QUrl(QString::fromStdString(service->root())).port();
+    return portOf(service->root());
 }
 
 void ServiceTest::restart() {
@@ -130,6 +134,23 @@ std::string describePicture(const Blob& file) {
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) colours.insert(image.pixel(image.width() / 2, y));
     return colours.size() < 4 ? "blank" : format + " " + std::to_string(image.width());
+}
+
+int portOf(const std::string& root) {
+    return QUrl(QString::fromStdString(root)).port();
+}
+
+std::string spotPacket(const i_User& account, int width, int widthStep) {
+    const auto credentials = amf::makeObject({{credentialsHeader::userId, toValue(orEmpty(account.UserSessionID))},
+                                              {credentialsHeader::password, toValue("42")}});
+    amf::Request request{.headers = {{credentialsHeader::name, false, credentials}}};
+    for (int call = 1; call <= 16; ++call) {
+        request.calls.push_back({std::string(destinations::adverts) + ".getAllSpotForMobile",
+                                 "/" + std::to_string(call),
+                                 toValues(width + call * widthStep, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
+    }
+    const Bytes packet = amf::encodeRequest(request);
+    return postRequest(std::string(packet.begin(), packet.end()));
 }
 
 }  // namespace quorvo

@@ -103,6 +103,13 @@ protected:
     Phone phone;
 };
 
+/// The port of a server's root address.
+int portOf(const std::string& root);
+
+/// A POST of sixteen calls for the spots, on the session of `account`; with `widthStep`, each call asks for a width of
+/// its own, so that none can be answered with the pictures of another.
+std::string spotPacket(const i_User& account, int width, int widthStep = 0);
+
 /// "jpeg 285" for a JPEG file 285 pixels wide, which must show something: a plain field of colour is "blank".
 std::string describePicture(const Blob& file);
 

@@ -2,7 +2,6 @@
 
 #include "ServiceTest.h"
 #include "amf/Remoting.h"
-#include "api/CredentialsHeader.h"
 #include "api/Destinations.h"
 #include "loopback/RawClient.h"
 
@@ -30,22 +29,6 @@ struct SlowClients : ServiceTest {
         EXPECT_EQ(phone.logIn("nessuno@posta.example"), "username_password_non_valida");
         return Steady::now() - start;
     }
-
-    /// A packet of sixteen calls for the spots, on the phone's session; with `widthStep`, each call asks for a width of
-    /// its own, so that none can be answered with the pictures of another.
-    std::string spotPacket(int width, int widthStep = 0) {
-        const auto credentials =
-            amf::makeObject({{credentialsHeader::userId, toValue(orEmpty(phone.account->UserSessionID))},
-                             {credentialsHeader::password, toValue("42")}});
-        amf::Request request{.headers = {{credentialsHeader::name, false, credentials}}};
-        for (int call = 1; call <= 16; ++call) {
-            request.calls.push_back({std::string(destinations::adverts) + ".getAllSpotForMobile",
-                                     "/" + std::to_string(call),
-                                     toValues(width + call * widthStep, 800, 480, RefList<i_ADVSpot>::makeEmpty())});
-        }
-        const Bytes packet = amf::encodeRequest(request);
-        return postRequest(std::string(packet.begin(), packet.end()));
-    }
 };
 
 TEST_F(SlowClients, ConnectionsThatStallOrTrickleDelayNoCallAndAreCutInTime) {
@@ -71,7 +54,7 @@ TEST_F(SlowClients, ConnectionsThatStallOrTrickleDelayNoCallAndAreCutInTime) {
 
 TEST_F(SlowClients, ClientsThatReadNoReplyDelayNoCall) {
     // Each reply is some eight megabytes, more than the system holds for a client that takes nothing.
-    const std::string request = spotPacket(1024);
+    const std::string request = spotPacket(*phone.account, 1024);
     std::vector<RawClient> deaf;
     for (int client = 0; client < 10; ++client) deaf.emplace_back(port(), true).send(request);
     std::this_thread::sleep_for(1s);
@@ -85,7 +68,7 @@ TEST_F(SlowClients, HeavyPacketsOfSpotsDelayNoLogin) {
     heavy.reserve(count);
     std::atomic<int> answered = 0;
     for (int client = 0; client < count; ++client) {
-        heavy.emplace_back([&, request = spotPacket(400 + client, 8)] {
+        heavy.emplace_back([&, request = spotPacket(*phone.account, 400 + client, 8)] {
             RawClient client(port());
             client.send(request);
             answered += client.status(Steady::now() + 60s) == 200;
