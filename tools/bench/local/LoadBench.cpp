@@ -566,6 +566,10 @@ BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib, Sized{Load::SubMiBNonReaders})
 BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib_x2, Sized{Load::SubMiBNonReaders, 2})
     ->Name("service_load/sub_mib_non_readers_x2")
     ->Apply(asLongLoad);
+// Twice as many as the service holds connections: the idle cut takes its part.
+BENCHMARK_CAPTURE(ordinaryCallUnder, sub_mib_x4, Sized{Load::SubMiBNonReaders, 4})
+    ->Name("service_load/sub_mib_non_readers_x4")
+    ->Apply(asLongLoad);
 BENCHMARK_CAPTURE(ordinaryCallUnder, new_widths, Sized{Load::NewWidths, 2})
     ->Name("service_load/new_widths_16")
     ->Apply(asLoad);
